@@ -1,0 +1,66 @@
+include(GoogleTest)
+
+# Helpers that give every layer the same shape: one library per folder, sources picked up from
+# the folder, includes rooted at src/.
+
+# velmoran_add_library(NAME [QT] [DEPS lib...])
+# Builds every .cpp in the calling folder into a static library NAME. QT turns on moc, rcc
+# and uic for it. A folder with no sources yet gives an interface library, so dependants link.
+function(velmoran_add_library name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_QT)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# velmoran_add_gtest(NAME [QT] [DEPS lib...])
+# Builds every .cpp in the calling folder into the test program NAME and registers its cases
+# with ctest. QT links the shared test main that prepares a QApplication-friendly process
+# (offscreen platform unless one is set); otherwise GoogleTest's own main is used.
+function(velmoran_add_gtest name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VELMORAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELMORAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE velmoran_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# velmoran_add_xvfb_test(NAME COMMAND cmd... [LABELS ...] [TIMEOUT s])
+# Runs a command under its own X server (xvfb-run picks a free display), for what needs a
+# real window system: the smoke test of the binary and the browser engine.
+function(velmoran_add_xvfb_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 180)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-wrap ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "xvfb;${ARG_LABELS}"
+    RESOURCE_LOCK xserver)
+endfunction()

@@ -1,0 +1,14 @@
+// Test main for programs with widgets: the process is prepared the way the program prepares
+// itself (one rule set, in the gui layer), then a QApplication lives for the whole run.
+#include "platform/gui/ProcessEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    gui::prepareProcessEnvironment(gui::ProcessKind::Test);
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
