@@ -1,0 +1,145 @@
+#pragma once
+// Table access for dBASE III tables (DBF) with DBT memo files and NTX indexes.
+// Text is Windows-1252 in the files and UTF-8 at this interface. Numbers are held in 32 bits
+// where callers ask for integers. Every failure to open or read a file raises xbase::Error,
+// whose message names the file and what is wrong.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace xbase {
+
+class Error : public std::runtime_error {
+public:
+    Error(const std::string& file, const std::string& problem);
+    const std::string& file() const { return m_file; }
+    const std::string& problem() const { return m_problem; }
+
+private:
+    std::string m_file;
+    std::string m_problem;
+};
+
+enum class FieldType : char {
+    Character = 'C',
+    Numeric = 'N',
+    Logical = 'L',
+    Date = 'D', // text YYYYMMDD at this interface
+    Memo = 'M',
+};
+
+struct FieldDef {
+    std::string name; // upper case in the file; matched without regard to case
+    FieldType type = FieldType::Character;
+    int length = 0;   // character fields may be wider than 255
+    int decimals = 0;
+};
+
+// A field's value: text (character, date and memo fields), number, or logical.
+using Value = std::variant<std::string, double, bool>;
+
+struct OpenOptions {
+    bool shared = false;   // false: held exclusively, between processes too
+    bool readOnly = false;
+};
+
+class Table final {
+public:
+    // Opens FILENAME from FOLDER; the name is matched without regard to case and the name on
+    // disk is kept. The memo file is opened only when the table has memo fields.
+    static std::unique_ptr<Table> open(const std::filesystem::path& folder,
+                                       std::string_view fileName, OpenOptions options = {});
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::filesystem::path& path() const;
+    const std::vector<FieldDef>& fields() const;
+    int fieldCount() const;
+    int fieldPos(std::string_view name) const; // 1-based; 0 when the table has no such field
+
+    // Attaches an NTX index ("Masten" → Masten.NTX, found without regard to case) and makes it
+    // the controlling order. Answers false when no such file exists; a damaged index raises.
+    bool setIndex(std::string_view indexName);
+    void clearIndex(); // back to record order
+
+    // Seek on the controlling index. Numeric: an exact match. Text: the first key in index
+    // order that begins with the text (its trailing blanks count). A miss leaves EOF.
+    bool seek(double key);
+    bool seek(std::string_view key);
+
+    void goTo(std::int64_t recNo); // 0, negative or past the last record: EOF
+    void goTop();
+    void goBottom();
+    void skip(std::int64_t count = 1);
+    bool eof() const;
+    bool bof() const;
+    std::int64_t recNo() const;    // recCount() + 1 at EOF
+    std::int64_t recCount() const; // deleted records count too
+    bool deleted() const;
+
+    // Field reads by name (any case) or 1-based position. At EOF every field gives its blank
+    // value: blanks of the field's width, 0, false, or the empty memo.
+    Value fieldGet(std::string_view name) const;
+    Value fieldGet(int position) const;
+    std::string text(std::string_view name) const; // character, date or memo; numbers formatted
+    std::string text(int position) const;
+    double number(std::string_view name) const;    // 0 for blank or non-numeric fields
+    double number(int position) const;
+    std::int32_t integer(std::string_view name) const; // number() truncated to 32 bits
+    std::int32_t integer(int position) const;
+    bool logical(std::string_view name) const;
+    bool logical(int position) const;
+
+    // Writes into the current record; a text longer than a character field is cut to its
+    // width. Memo fields are read-only here. Nothing reaches the file before commit().
+    void fieldPut(std::string_view name, const Value& value);
+    void fieldPut(int position, const Value& value);
+
+    void append();        // a blank record at the end, made current
+    void deleteRecord();  // marks the current record
+    void recall();        // unmarks the current record
+    void commit();        // writes pending changes and the header's record count, flushed
+    void pack();          // drops marked records into a new file renamed over the old
+    void close();
+    bool isOpen() const;
+
+    struct Impl;
+
+private:
+    explicit Table(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Creating tables, for the knowledge-base builder and test fixtures. The running program
+// never creates or re-indexes a table.
+class TableWriter final {
+public:
+    TableWriter(const std::filesystem::path& dbfPath, std::vector<FieldDef> fields);
+    ~TableWriter();
+    TableWriter(const TableWriter&) = delete;
+    TableWriter& operator=(const TableWriter&) = delete;
+
+    // One record, values in field order; missing trailing values are blank. Memo fields take
+    // their text and are written to the DBT beside the DBF.
+    void appendRecord(const std::vector<Value>& values, bool deleted = false);
+    // Writes the headers and closes the files; the destructor does it if not called.
+    void finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Builds an NTX index over KEYFIELD of the table at DBFPATH (a character or numeric field;
+// the key expression stored is the field name).
+void buildIndex(const std::filesystem::path& dbfPath, const std::filesystem::path& ntxPath,
+                std::string_view keyField, bool unique = false);
+
+} // namespace xbase
