@@ -133,6 +133,18 @@ TEST_F(WebEngineBrowserControlTest, LocationUrlIsFullyEncoded)
     EXPECT_EQ(control().LocationURL(), m_server.url("/a%20page.htm"));
 }
 
+TEST_F(WebEngineBrowserControlTest, UntitledPageStillGetsATitleChangeNamingIt)
+{
+    m_server.addPage("/untitled.htm", "<html><body>No title</body></html>");
+
+    control().Navigate(m_server.url("/untitled.htm"));
+    ASSERT_TRUE(waitUntil([&] { return count("DownloadComplete") > 0 && !control().LocationName().isEmpty(); }))
+        << events().join(", ").toStdString();
+    EXPECT_TRUE(control().LocationName().endsWith("/untitled.htm")) << control().LocationName().toStdString();
+    EXPECT_TRUE(events().contains("TitleChange " + control().LocationName()))
+        << "the browser window enters the address into its history on a title change";
+}
+
 TEST_F(WebEngineBrowserControlTest, StopEndsALoadTheServerHoldsAndCompletesIt)
 {
     m_server.addHeldPath("/held.htm");
