@@ -106,6 +106,9 @@ public:
     }
     Control* findControlById(int id) const;
     std::vector<Control*> controls() const;
+    // Takes a control made in code (on a toolbar, say) into the window's controls: found by
+    // name, its events reach this window, and it goes with the window.
+    Control& addControl(std::unique_ptr<Control> control);
 
     // --- showing ----------------------------------------------------------------------
     virtual void show(ShowState state = ShowState::Placed);

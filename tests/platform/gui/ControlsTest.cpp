@@ -76,6 +76,20 @@ TEST_F(Controls, ListsKeepAValuePerLineAndSortWhenAsked)
     EXPECT_EQ(list.itemText(9), "");
 }
 
+TEST_F(Controls, AControlMadeInCodeIsFoundByNameAndReportsToItsWindow)
+{
+    const gui::ControlSpec spec{0, "HISTORYBOX", gui::kind::ComboBox, "", 0, 0, 0, 0, gui::style::DropDown};
+    auto& box = static_cast<gui::ComboBox&>(
+        sample->addControl(std::make_unique<gui::ComboBox>(*sample, spec, sample->surface())));
+    box.addItem("https://example.org/");
+    EXPECT_EQ(&sample->control<gui::ComboBox>("historybox"), &box);
+    driver.select(*sample, "HISTORYBOX", 1);
+    driver.type(*sample, "HISTORYBOX", "https://example.net/");
+    EXPECT_EQ(sample->selects, QStringList{"HISTORYBOX"});
+    EXPECT_EQ(sample->edits, QStringList{"HISTORYBOX"});
+    EXPECT_EQ(box.text(), "https://example.net/");
+}
+
 TEST_F(Controls, DoubleClickAndTypingReachTheirHandlers)
 {
     sample->control<gui::ListBox>("TERMLIST").fill({"Abacus", "Art"});
