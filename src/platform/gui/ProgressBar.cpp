@@ -1,26 +1,64 @@
 #include "platform/gui/ProgressBar.h"
 
-#include <algorithm>
+#include "platform/gui/StatusBar.h"
+
+#include <QProgressBar>
+#include <QStatusBar>
 
 namespace gui {
 
-ProgressBar::ProgressBar(QWidget* parent)
-    : QProgressBar(parent)
+ProgressBar::ProgressBar(StatusBar& statusBar, const QRect& geometry)
+    : bar_(new QProgressBar(statusBar.widget()))
 {
-    setTextVisible(false);
-    setRange(0, 100);
+    bar_->setTextVisible(false);
+    bar_->setGeometry(geometry);
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
 }
 
-void ProgressBar::setRange(int lowest, int highest)
+ProgressBar::~ProgressBar()
 {
-    QProgressBar::setRange(lowest, std::max(lowest, highest));
-    setValue(lowest);
+    if (bar_)
+        delete bar_.data();
+}
+
+void ProgressBar::setRange(int low, int high)
+{
+    if (bar_) {
+        bar_->setRange(low, high);
+        bar_->setValue(low);
+    }
 }
 
 void ProgressBar::advance(int units)
 {
-    const long long next = static_cast<long long>(value()) + static_cast<long long>(m_unit) * units;
-    setValue(static_cast<int>(std::clamp<long long>(next, minimum(), maximum())));
+    if (bar_)
+        setPosition(bar_->value() + units * unit_);
+}
+
+void ProgressBar::setPosition(int position)
+{
+    if (bar_)
+        bar_->setValue(qBound(bar_->minimum(), position, bar_->maximum()));
+}
+
+int ProgressBar::position() const
+{
+    return bar_ ? bar_->value() : 0;
+}
+
+void ProgressBar::show()
+{
+    if (bar_) {
+        bar_->show();
+        bar_->raise();
+    }
+}
+
+void ProgressBar::hide()
+{
+    if (bar_)
+        bar_->hide();
 }
 
 } // namespace gui

@@ -1,28 +1,34 @@
 #pragma once
 
+#include <QPointer>
+#include <QRect>
+
 #include <QProgressBar>
 
 namespace gui {
 
-// A progress bar that moves by a unit size at each advance and stops at its end. It may stand
-// in a dialog or in the frame's status bar, at a given place (setGeometry).
-class ProgressBar : public QProgressBar {
-    Q_OBJECT
+class StatusBar;
 
+// A progress bar placed in the frame's status bar at a position and size (pixels within the
+// status bar); it goes when the object goes.
+class ProgressBar {
 public:
-    explicit ProgressBar(QWidget* parent = nullptr);
+    ProgressBar(StatusBar& statusBar, const QRect& geometry);
+    ~ProgressBar();
+    ProgressBar(const ProgressBar&) = delete;
+    ProgressBar& operator=(const ProgressBar&) = delete;
 
-    // The bar stands at the lowest position after a new range.
-    void setRange(int lowest, int highest);
-    void setUnitSize(int unit) { m_unit = unit; }
-    int unitSize() const { return m_unit; }
-
+    void setRange(int low, int high);
+    void setUnitSize(int unit) { unit_ = unit; }
     void advance(int units = 1);
-    int position() const { return value(); }
-    void setPosition(int position) { setValue(position); }
+    void setPosition(int position);
+    int position() const;
+    void show();
+    void hide();
 
 private:
-    int m_unit = 1;
+    QPointer<QProgressBar> bar_;
+    int unit_ = 1;
 };
 
 } // namespace gui
