@@ -1,124 +1,56 @@
 #include "platform/gui/Animation.h"
 
-#include "platform/gui/Resources.h"
-
-#include <QPainter>
-#include <QTimer>
-
-#include <algorithm>
+#include "platform/gui/AnimationWidget.h"
+#include "platform/gui/DisplayControls.h"
+#include "platform/gui/Names.h"
+#include "platform/gui/Template.h"
 
 namespace gui {
 
-namespace {
-
-constexpr int kDefaultFramesPerSecond = 10;
-constexpr int kMaxFramesPerSecond = 100;
-
-} // namespace
-
-Animation::Animation(QWidget* parent)
-    : QWidget(parent)
-    , m_timer(new QTimer(this))
+Animation::Animation(Window& window, const ControlSpec& spec, QWidget* parent)
+    : Control(window, spec, new AnimationWidget(parent))
 {
-    connect(m_timer, &QTimer::timeout, this, &Animation::advance);
+    animation()->setCentred(spec.style & style::Centred);
+    animation()->setTransparent(spec.style & style::Transparent);
+    if (!spec.caption.empty())
+        open(fromTable(spec.caption));
 }
 
-void Animation::setCentred(bool centred)
+AnimationWidget* Animation::animation() const
 {
-    m_centred = centred;
-    update();
-}
-
-void Animation::setTransparent(bool transparent)
-{
-    m_transparent = transparent;
-    rebuildFrames();
+    return static_cast<AnimationWidget*>(widget());
 }
 
 bool Animation::open(const QString& clipName)
 {
-    stop();
-    m_clip = QImage();
-    const QString path = Resources::path(Resources::Kind::Clip, clipName);
-    if (!path.isEmpty())
-        m_clip = QImage(path);
-    bool ok = false;
-    const int rate = m_clip.text(QStringLiteral("FramesPerSecond")).toInt(&ok);
-    m_framesPerSecond = ok && rate > 0 ? std::min(rate, kMaxFramesPerSecond)
-                                       : kDefaultFramesPerSecond;
-    rebuildFrames();
-    if (m_frames.isEmpty()) {
-        Resources::reportMissing(Resources::Kind::Clip, clipName);
-        return false;
-    }
-    return true;
+    return animation() && animation()->open(clipName);
 }
 
 void Animation::play()
 {
-    if (m_frames.size() > 1)
-        m_timer->start(frameInterval());
+    if (animation())
+        animation()->play();
 }
 
 void Animation::stop()
 {
-    m_timer->stop();
+    if (animation())
+        animation()->stop();
 }
 
 bool Animation::isPlaying() const
 {
-    return m_timer->isActive();
+    return animation() && animation()->isPlaying();
 }
 
-int Animation::frameInterval() const
+int Animation::frameCount() const
 {
-    return 1000 / m_framesPerSecond;
+    return animation() ? animation()->frameCount() : 0;
 }
 
-void Animation::advance()
+int Animation::currentFrame() const
 {
-    if (m_frames.isEmpty())
-        return;
-    m_current = (m_current + 1) % m_frames.size();
-    update();
-}
-
-QSize Animation::sizeHint() const
-{
-    return m_frames.isEmpty() ? QSize(32, 32) : m_frames.front().size();
-}
-
-void Animation::paintEvent(QPaintEvent*)
-{
-    if (m_frames.isEmpty())
-        return;
-    const QPixmap& frame = m_frames.at(m_current);
-    QPoint at(0, 0);
-    if (m_centred)
-        at = QPoint((width() - frame.width()) / 2, (height() - frame.height()) / 2);
-    QPainter(this).drawPixmap(at, frame);
-}
-
-void Animation::rebuildFrames()
-{
-    m_frames.clear();
-    m_current = 0;
-    const int side = m_clip.height();
-    if (side > 0) {
-        QImage clip = m_clip.convertToFormat(QImage::Format_ARGB32);
-        if (m_transparent) {
-            const QRgb background = clip.pixel(0, 0);
-            for (int y = 0; y < clip.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(clip.scanLine(y));
-                for (int x = 0; x < clip.width(); ++x)
-                    if (line[x] == background)
-                        line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-        for (int x = 0; x + side <= clip.width(); x += side)
-            m_frames.append(QPixmap::fromImage(clip.copy(x, 0, side, side)));
-    }
-    update();
+    return animation() ? animation()->currentFrame() : 0;
 }
 
 } // namespace gui

@@ -1,72 +1,64 @@
 #include "platform/gui/FixedBitmap.h"
 
-#include "platform/gui/Resources.h"
-
-#include <QIcon>
-#include <QPainter>
+#include "platform/gui/DisplayControls.h"
+#include "platform/gui/Names.h"
+#include "platform/gui/PictureWidget.h"
+#include "platform/gui/Template.h"
 
 namespace gui {
 
-FixedBitmap::FixedBitmap(QWidget* parent)
-    : QFrame(parent)
+namespace {
+
+// The template line of a fixed icon, read as that of a bitmap without its picture.
+ControlSpec withoutPicture(const ControlSpec& spec)
 {
+    ControlSpec copy = spec;
+    copy.caption = {};
+    return copy;
 }
 
-void FixedBitmap::loadBitmap(const QString& name)
+} // namespace
+
+FixedBitmap::FixedBitmap(Window& window, const ControlSpec& spec, QWidget* parent)
+    : Control(window, spec, new PictureWidget(parent))
 {
-    setPicture(Resources::bitmap(name));
+    pictureWidget()->setRaisedEdge(spec.style & style::RaisedEdge);
+    if (!spec.caption.empty())
+        setBitmap(fromTable(spec.caption));
 }
 
-void FixedBitmap::loadIcon(const QString& name)
+PictureWidget* FixedBitmap::pictureWidget() const
 {
-    const QIcon icon = Resources::icon(name);
-    QSize largest;
-    for (const QSize& size : icon.availableSizes())
-        if (size.width() * size.height() > largest.width() * largest.height())
-            largest = size;
-    setPicture(icon.isNull() ? QPixmap() : icon.pixmap(largest.isValid() ? largest : size()));
+    return static_cast<PictureWidget*>(widget());
 }
 
-void FixedBitmap::setPicture(const QPixmap& picture)
+void FixedBitmap::setBitmap(const QString& resourceName)
 {
-    m_picture = picture;
-    updateGeometry();
-    update();
+    if (pictureWidget())
+        pictureWidget()->loadBitmap(resourceName);
 }
 
-void FixedBitmap::setRaisedEdge(bool raised)
+void FixedBitmap::setIcon(const QString& resourceName)
 {
-    setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    if (pictureWidget())
+        pictureWidget()->loadIcon(resourceName);
 }
 
-void FixedBitmap::fitTo(const QWidget& box)
+QPixmap FixedBitmap::picture() const
 {
-    QRect area = box.geometry();
-    if (box.parentWidget() != parentWidget() && parentWidget())
-        area.moveTopLeft(parentWidget()->mapFromGlobal(box.mapToGlobal(QPoint(0, 0))));
-    setGeometry(area);
+    return pictureWidget() ? pictureWidget()->picture() : QPixmap();
 }
 
-QSize FixedBitmap::sizeHint() const
+void FixedBitmap::fitTo(const Control& box)
 {
-    const int edge = 2 * frameWidth();
-    return m_picture.isNull() ? QSize(edge, edge) : m_picture.size() + QSize(edge, edge);
+    setGeometry(box.geometry());
 }
 
-void FixedBitmap::paintEvent(QPaintEvent* event)
+FixedIcon::FixedIcon(Window& window, const ControlSpec& spec, QWidget* parent)
+    : FixedBitmap(window, withoutPicture(spec), parent)
 {
-    QFrame::paintEvent(event);
-    if (m_picture.isNull())
-        return;
-    const QRect area = contentsRect();
-    if (area.isEmpty())
-        return;
-    const QPixmap shown = m_picture.size() == area.size()
-        ? m_picture
-        : m_picture.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(this);
-    painter.drawPixmap(area.x() + (area.width() - shown.width()) / 2,
-                       area.y() + (area.height() - shown.height()) / 2, shown);
+    if (!spec.caption.empty())
+        setIcon(fromTable(spec.caption));
 }
 
 } // namespace gui

@@ -1,41 +1,35 @@
 #pragma once
 
-#include <QFrame>
-#include <QPixmap>
+#include "platform/gui/Control.h"
 
-class QIcon;
+#include <QPixmap>
 
 namespace gui {
 
-// A fixed picture: a bitmap or an icon from the resources, drawn fitted into the control
-// (scaled to its size, proportions kept, centred), optionally with a raised edge. A dialog
-// that shows a picture places it over a hidden group box with fitTo().
-class FixedBitmap : public QFrame {
-    Q_OBJECT
+class PictureWidget;
 
+// A fixed bitmap: the template's caption names the bitmap resource it shows ("Faces"). The
+// picture is drawn fitted into the control; style::RaisedEdge gives it a raised edge. A
+// dialog that shows a picture places it with fitTo() over the hidden group box FRAMEONLY.
+// A missing bitmap is reported as Resources says (an error in tests, blank at run time).
+class FixedBitmap : public Control {
 public:
-    explicit FixedBitmap(QWidget* parent = nullptr);
+    FixedBitmap(Window& window, const ControlSpec& spec, QWidget* parent);
 
-    // By resource name; a missing resource is reported as Resources says and leaves the
-    // control blank.
-    void loadBitmap(const QString& name);
-    void loadIcon(const QString& name);
-
-    void setPicture(const QPixmap& picture);
-    QPixmap picture() const { return m_picture; }
-
-    void setRaisedEdge(bool raised);
+    void setBitmap(const QString& resourceName);
+    void setIcon(const QString& resourceName);
+    QPixmap picture() const;
 
     // Takes the origin and size of another control of the same window.
-    void fitTo(const QWidget& box);
+    void fitTo(const Control& box);
 
-    QSize sizeHint() const override;
+    PictureWidget* pictureWidget() const;
+};
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_picture;
+// A fixed icon: the template's caption names the icon resource it shows.
+class FixedIcon final : public FixedBitmap {
+public:
+    FixedIcon(Window& window, const ControlSpec& spec, QWidget* parent);
 };
 
 } // namespace gui

@@ -1,9 +1,11 @@
 #include "platform/gui/RichEdit.h"
 
 #include "platform/gui/RtfReader.h"
+#include "platform/gui/Template.h"
 
-#include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 namespace gui {
 
@@ -24,50 +26,73 @@ Qt::Alignment toQt(RichEdit::Alignment alignment)
 
 } // namespace
 
-RichEdit::RichEdit(QWidget* parent)
-    : QTextEdit(parent)
+RichEdit::RichEdit(Window& window, const ControlSpec& spec, QWidget* parent)
+    : Control(window, spec, new QTextEdit(parent))
 {
-    setAcceptRichText(false); // what the reader pastes or types is plain text
+    QTextEdit* e = edit();
+    e->setAcceptRichText(false); // what the reader pastes or types is plain text
+    e->setVerticalScrollBarPolicy((spec.style & style::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                : Qt::ScrollBarAlwaysOff);
+    if (spec.style & style::HScroll) {
+        e->setLineWrapMode(QTextEdit::NoWrap);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    if (!(spec.style & style::Border))
+        e->setFrameShape(QFrame::NoFrame);
+    if (spec.style & style::ReadOnly)
+        addOptions(ReadOnly);
+}
+
+QTextEdit* RichEdit::edit() const
+{
+    return static_cast<QTextEdit*>(widget());
 }
 
 void RichEdit::setValue(const QString& text)
 {
-    m_value = text;
+    value_ = text;
+    QTextEdit* e = edit();
+    if (!e)
+        return;
     if (isRtf(text)) {
-        readRtf(text, *document());
+        readRtf(text, *e->document());
     } else {
-        setPlainText(text);
+        e->setPlainText(text);
         alignAll();
     }
-    moveCursor(QTextCursor::Start);
-    ensureCursorVisible();
+    e->moveCursor(QTextCursor::Start);
+    e->ensureCursorVisible();
 }
 
 QString RichEdit::plainText() const
 {
-    return toPlainText();
+    return edit() ? edit()->toPlainText() : QString();
 }
 
 void RichEdit::setParagraphAlignment(Alignment alignment)
 {
-    m_alignment = alignment;
+    alignment_ = alignment;
     alignAll();
 }
 
 void RichEdit::addOptions(int options)
 {
-    m_options |= options;
-    if (m_options & ReadOnly)
-        setReadOnly(true);
-    // QTextEdit scrolls to the cursor by itself; AutoVScroll needs nothing more.
+    options_ |= options;
+    if ((options_ & ReadOnly) && edit())
+        edit()->setReadOnly(true);
+    // The box scrolls to the cursor by itself; AutoVScroll needs nothing more.
 }
 
 void RichEdit::alignAll()
 {
-    QTextCursor cursor(document());
+    if (!edit())
+        return;
+    QTextCursor cursor(edit()->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setAlignment(toQt(m_alignment));
+    format.setAlignment(toQt(alignment_));
     cursor.mergeBlockFormat(format);
 }
 

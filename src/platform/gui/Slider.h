@@ -1,20 +1,28 @@
 #pragma once
 
-#include <QSlider>
+#include "platform/gui/Control.h"
+
+class QSlider;
 
 namespace gui {
 
-// A slider with a tick at each position. A vertical slider has its lowest position at the
-// top, and the down arrow key moves the thumb down, to a higher position.
-class Slider : public QSlider {
-    Q_OBJECT
-
+// A slider (kinds VerticalSlider and HorizontalSlider) with a tick at each position. A
+// vertical slider has its lowest position at the top; the down arrow key moves it down, to a
+// higher position. The reader's move runs VERTICALSLIDE or HORIZONTALSLIDE; setPosition and
+// setRange run neither.
+class Slider final : public Control {
 public:
-    explicit Slider(Qt::Orientation orientation, QWidget* parent = nullptr);
+    Slider(Window& window, const ControlSpec& spec, QWidget* parent);
 
     void setRange(int lowest, int highest);
-    int position() const { return value(); }
-    void setPosition(int position) { setValue(position); }
+    int position() const;
+    void setPosition(int position);
+
+    QSlider* slider() const;
+
+private:
+    bool vertical_;
+    int quiet_ = 0;
 };
 
 } // namespace gui

@@ -1,6 +1,10 @@
 #include "platform/gui/TreeView.h"
 
 #include <QFont>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <functional>
 
 namespace gui {
 
@@ -13,30 +17,66 @@ enum Role {
     ValueRole,
 };
 
+// Reports a double click after the tree has expanded or collapsed the item.
+class TreeWidget final : public QTreeWidget {
+public:
+    TreeWidget(QWidget* parent, std::function<void()> doubleClicked)
+        : QTreeWidget(parent), doubleClicked_(std::move(doubleClicked))
+    {
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        const bool onItem = itemAt(event->position().toPoint()) != nullptr;
+        QTreeWidget::mouseDoubleClickEvent(event);
+        if (onItem && event->button() == Qt::LeftButton)
+            doubleClicked_();
+    }
+
+private:
+    std::function<void()> doubleClicked_;
+};
+
+// Counts a change the program makes, so it reports nothing.
+struct Quiet {
+    explicit Quiet(int& depth) : depth_(depth) { ++depth_; }
+    ~Quiet() { --depth_; }
+    int& depth_;
+};
+
 } // namespace
 
-TreeView::TreeView(QWidget* parent)
-    : QTreeWidget(parent)
+TreeView::TreeView(Window& window, const ControlSpec& spec, QWidget* parent)
+    : Control(window, spec, new TreeWidget(parent, [this] { doubleClicked(); }))
 {
-    setHeaderHidden(true);
-    setColumnCount(1);
-    setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setIconSize(m_images.imageSize());
-    connect(this, &QTreeWidget::currentItemChanged, this, &TreeView::onCurrentChanged);
+    QTreeWidget* t = tree();
+    t->setHeaderHidden(true);
+    t->setColumnCount(1);
+    t->setRootIsDecorated(true);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setIconSize(images_.imageSize());
+    QObject::connect(t, &QTreeWidget::currentItemChanged, t,
+                     [this](Item* current, Item* previous) { currentChanged(current, previous); });
+}
+
+QTreeWidget* TreeView::tree() const
+{
+    return static_cast<QTreeWidget*>(widget());
 }
 
 void TreeView::setImageList(const ImageList& images)
 {
-    m_images = images;
-    setIconSize(m_images.imageSize());
-    for (QTreeWidgetItemIterator it(this); *it; ++it)
+    images_ = images;
+    tree()->setIconSize(images_.imageSize());
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
         showImage(*it);
 }
 
 TreeView::Item* TreeView::addItem(Item* parent, const QString& text, const QString& name,
                                   int image, bool bold)
 {
+    const Quiet quiet(quiet_);
     auto* item = new QTreeWidgetItem(QStringList{text});
     item->setData(0, NameRole, name);
     item->setData(0, ImageRole, image);
@@ -48,7 +88,7 @@ TreeView::Item* TreeView::addItem(Item* parent, const QString& text, const QStri
     if (parent)
         parent->addChild(item);
     else
-        addTopLevelItem(item);
+        tree()->addTopLevelItem(item);
     showImage(item);
     return item;
 }
@@ -60,35 +100,52 @@ TreeView::Item* TreeView::addItem(const QString& parentName, const QString& text
     return parent ? addItem(parent, text, name, image, bold) : nullptr;
 }
 
+void TreeView::clear()
+{
+    const Quiet quiet(quiet_);
+    tree()->clear();
+}
+
 TreeView::Item* TreeView::findItem(const QString& name) const
 {
     if (name.isEmpty())
         return nullptr;
-    for (QTreeWidgetItemIterator it(const_cast<TreeView*>(this)); *it; ++it)
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
         if (itemName(*it).compare(name, Qt::CaseInsensitive) == 0)
+            return *it;
+    return nullptr;
+}
+
+TreeView::Item* TreeView::findItemByText(const QString& text) const
+{
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+        if ((*it)->text(0) == text)
             return *it;
     return nullptr;
 }
 
 TreeView::Item* TreeView::selectedItem() const
 {
-    Item* item = currentItem();
+    Item* item = tree()->currentItem();
     return item && item->isSelected() ? item : nullptr;
 }
 
 void TreeView::selectItem(Item* item)
 {
-    setCurrentItem(item);
+    const Quiet quiet(quiet_);
+    tree()->setCurrentItem(item);
 }
 
 void TreeView::expandItem(Item* item)
 {
+    const Quiet quiet(quiet_);
     if (item)
         item->setExpanded(true);
 }
 
 void TreeView::collapseItem(Item* item)
 {
+    const Quiet quiet(quiet_);
     if (item)
         item->setExpanded(false);
 }
@@ -150,11 +207,11 @@ void TreeView::setSelectedImage(Item* item, int position)
 
 void TreeView::showImage(Item* item)
 {
-    const bool selected = item == currentItem() && item->isSelected();
-    item->setIcon(0, m_images.icon(selected ? selectedImage(item) : image(item)));
+    const bool selected = item == tree()->currentItem() && item->isSelected();
+    item->setIcon(0, images_.icon(selected ? selectedImage(item) : image(item)));
 }
 
-void TreeView::onCurrentChanged(Item* current, Item* previous)
+void TreeView::currentChanged(Item* current, Item* previous)
 {
     if (previous)
         showImage(previous);
@@ -162,7 +219,13 @@ void TreeView::onCurrentChanged(Item* current, Item* previous)
         current->setSelected(true);
         showImage(current);
     }
-    emit selectionChanged(current);
+    if (quiet_ == 0)
+        notify(ControlEventKind::TreeViewSelectionChanged);
+}
+
+void TreeView::doubleClicked()
+{
+    notify(ControlEventKind::TreeViewMouseButtonDoubleClick);
 }
 
 } // namespace gui

@@ -1,207 +1,276 @@
 #include "platform/gui/Animation.h"
+#include "platform/gui/AnimationWidget.h"
+#include "platform/gui/ControlKinds.h"
+#include "platform/gui/DataWindow.h"
+#include "platform/gui/DisplayControls.h"
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/ImageList.h"
-#include "platform/gui/ProgressBar.h"
+#include "platform/gui/PictureWidget.h"
+#include "platform/gui/ProgressBarControl.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/RichEdit.h"
 #include "platform/gui/Slider.h"
+#include "platform/gui/Template.h"
 #include "platform/gui/TreeView.h"
+#include "platform/gui/testing/Driver.h"
 
-#include <QGroupBox>
 #include <QImage>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QSlider>
 #include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
+
+using namespace gui;
+
+const Template kControls{
+    "ControlsTest", "Controls", 0, 0, 320, 200, {}, style::None,
+    {
+        {100, "RTFTEXT", kind::RichEdit, "", 5, 5, 150, 60,
+         style::ReadOnly | style::MultiLine | style::Border | style::VScroll},
+        {101, "TREEVIEW1", kind::TreeView, "", 5, 70, 150, 120, style::Border},
+        {102, "FRAMEONLY", kind::GroupBox, "", 200, 5, 47, 43, style::Hidden},
+        {103, "FIXEDBITMAP1", kind::FixedBitmap, "TestPicture", 206, 11, 34, 24,
+         style::RaisedEdge},
+        {104, "FIXEDICON1", kind::FixedIcon, "TestIcon", 260, 5, 20, 20, style::None},
+        {105, "VERTICALSLIDER1", kind::VerticalSlider, "", 200, 60, 20, 60, style::None},
+        {106, "PROGRESS", kind::ProgressBar, "", 200, 130, 100, 10, style::None},
+        {107, "ANIMATION1", kind::Animation, "TestClip", 260, 60, 40, 40,
+         style::Centred | style::Transparent},
+    }};
+
+// A window holding one control of each kind; it records the events its controls run.
+class ControlsWindow final : public DataWindow {
+public:
+    explicit ControlsWindow(Window* owner = nullptr)
+        : DataWindow(owner, kControls)
+    {
+        init();
+    }
+
+    std::vector<std::string> events;
+
+    void TREEVIEWSELECTIONCHANGED(const ControlEvent& event) override
+    {
+        auto& tree = static_cast<TreeView&>(event.control);
+        events.push_back("select " + TreeView::itemText(tree.selectedItem()).toStdString());
+    }
+    void TREEVIEWMOUSEBUTTONDOUBLECLICK(const ControlEvent& event) override
+    {
+        auto& tree = static_cast<TreeView&>(event.control);
+        const TreeView::Item* item = tree.selectedItem();
+        events.push_back("double " + TreeView::itemText(item).toStdString()
+                         + (item && item->isExpanded() ? " open" : " closed"));
+    }
+    void VERTICALSLIDE(const ControlEvent& event) override
+    {
+        events.push_back("slide " + std::to_string(static_cast<Slider&>(event.control).position()));
+    }
+};
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = new ControlsWindow;
+        window->show();
+        driver.settle();
+    }
+
+    gui::testing::Driver driver;
+    ControlsWindow* window = nullptr;
+};
 
 const QString kProgramRtf = QStringLiteral(
     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
     "{\\f1\\froman\\fcharset2 SYMBOL;}}\r\n\\deflang1033\\pard\\plain\\f0 \\fs16"
     "Main {\\b text}\r\n\\par \\pardthe end\r\n\\par }\r\n");
 
-TEST(RichEdit, ShowsRtfAsFormattedTextAndGivesPlainTextBack)
+TEST_F(Controls, RichEditShowsRtfAsFormattedTextAndGivesPlainTextBack)
 {
-    gui::RichEdit edit;
-    edit.setParagraphAlignment(gui::RichEdit::Alignment::Left);
-    edit.addOptions(gui::RichEdit::AutoVScroll | gui::RichEdit::ReadOnly);
-    EXPECT_TRUE(edit.isReadOnly());
-    EXPECT_EQ(edit.options(), gui::RichEdit::AutoVScroll | gui::RichEdit::ReadOnly);
+    auto& edit = window->control<RichEdit>("RtfText");
+    EXPECT_TRUE(edit.edit()->isReadOnly());
+    edit.setParagraphAlignment(RichEdit::Alignment::Left);
+    edit.addOptions(RichEdit::AutoVScroll | RichEdit::ReadOnly);
+    EXPECT_EQ(edit.options(), RichEdit::AutoVScroll | RichEdit::ReadOnly);
 
     edit.setValue(kProgramRtf);
     EXPECT_EQ(edit.value(), kProgramRtf);
     EXPECT_EQ(edit.plainText(), "Main text\nthe end\n");
-    const QTextBlock first = edit.document()->begin();
+    EXPECT_EQ(driver.shown(*window, "RTFTEXT"), "Main text\nthe end\n");
+    const QTextBlock first = edit.edit()->document()->begin();
     EXPECT_EQ(first.begin().fragment().charFormat().fontPointSize(), 8.0);
 }
 
-TEST(RichEdit, ShowsOtherTextAsPlainTextInItsAlignment)
+TEST_F(Controls, RichEditShowsOtherTextAsPlainTextInItsAlignment)
 {
-    gui::RichEdit edit;
-    edit.setParagraphAlignment(gui::RichEdit::Alignment::Center);
+    auto& edit = window->control<RichEdit>("RTFTEXT");
+    edit.setParagraphAlignment(RichEdit::Alignment::Center);
     const QString message = "No citations available for the Fuzzy Selection.";
     edit.setValue(message);
     EXPECT_EQ(edit.plainText(), message);
-    EXPECT_EQ(edit.document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
-
+    EXPECT_EQ(edit.edit()->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+    edit.setParagraphAlignment(RichEdit::Alignment::Right);
+    EXPECT_EQ(edit.edit()->document()->begin().blockFormat().alignment(), Qt::AlignRight);
     edit.setValue(" ");
     EXPECT_EQ(edit.plainText(), " ");
-    edit.setParagraphAlignment(gui::RichEdit::Alignment::Right);
-    EXPECT_EQ(edit.document()->begin().blockFormat().alignment(), Qt::AlignRight);
 }
 
 // The category tree of the disciplinary window, in small.
 struct CategoryTree {
-    gui::TreeView tree;
-    gui::TreeView::Item* root;
-    gui::TreeView::Item* node;
-    gui::TreeView::Item* link;
+    TreeView& tree;
+    TreeView::Item* root;
+    TreeView::Item* node;
+    TreeView::Item* link;
 
-    CategoryTree()
+    explicit CategoryTree(TreeView& view)
+        : tree(view)
     {
-        gui::ImageList images(QSize(20, 20));
-        images.add(gui::Resources::icon("TestIcon"));
-        images.add(gui::Resources::bitmap("TestPicture"));
-        images.add(gui::Resources::bitmap("TestStrip"));
-        images.add(gui::Resources::icon("TestIcon"));
+        ImageList images(QSize(20, 20));
+        images.add(Resources::icon("TestIcon"));
+        images.add(Resources::bitmap("TestPicture"));
+        images.add(Resources::bitmap("TestStrip"));
+        images.add(Resources::icon("TestIcon"));
         tree.setImageList(images);
         root = tree.addItem(nullptr, "Disciplinary orientations", "DISCIPLINES_MASTER", 1, true);
         node = tree.addItem("disciplines_master", "Arts ", "Arts", 2);
         link = tree.addItem("ARTS", "A gallery site ", {}, 4);
+        tree.addItem("ARTS", "A museum site ", {}, 4);
     }
 };
 
-TEST(TreeView, BuildsItemsUnderTheirParentsByName)
+TEST_F(Controls, TreeBuildsItemsUnderTheirParentsByName)
 {
-    CategoryTree t;
+    CategoryTree t(window->control<TreeView>("TreeView1"));
     ASSERT_NE(t.node, nullptr);
     ASSERT_NE(t.link, nullptr);
-    EXPECT_EQ(t.tree.topLevelItemCount(), 1);
+    EXPECT_EQ(t.tree.tree()->topLevelItemCount(), 1);
     EXPECT_EQ(t.root->childCount(), 1);
     EXPECT_EQ(t.node->child(0), t.link);
-    EXPECT_EQ(gui::TreeView::itemText(t.link), "A gallery site ");
-    EXPECT_TRUE(gui::TreeView::isBold(t.root));
-    EXPECT_FALSE(gui::TreeView::isBold(t.node));
-    EXPECT_EQ(t.tree.iconSize(), QSize(20, 20));
+    EXPECT_EQ(TreeView::itemText(t.link), "A gallery site ");
+    EXPECT_TRUE(TreeView::isBold(t.root));
+    EXPECT_FALSE(TreeView::isBold(t.node));
+    EXPECT_EQ(t.tree.tree()->iconSize(), QSize(20, 20));
+    EXPECT_EQ(t.link->icon(0).availableSizes().value(0), QSize(20, 20));
     EXPECT_EQ(t.tree.addItem("NOSUCHNODE", "lost"), nullptr);
+    EXPECT_EQ(driver.lines(*window, "TREEVIEW1"),
+              QStringList({"Disciplinary orientations", "Arts ", "A gallery site ",
+                           "A museum site "}));
 
     // A second node of the same name: children go under the first.
     t.tree.addItem(t.root, "Arts again", "Arts", 2);
     EXPECT_EQ(t.tree.findItem("arts"), t.node);
 
-    gui::TreeView::setItemValue(t.link, 7);
-    EXPECT_EQ(gui::TreeView::itemValue(t.link).toInt(), 7);
-}
+    TreeView::setItemValue(t.link, 7);
+    EXPECT_EQ(TreeView::itemValue(t.link).toInt(), 7);
 
-TEST(TreeView, StartsCollapsedAndExpandsOnRequest)
-{
-    CategoryTree t;
+    // Built by the program: collapsed, nothing selected, no event.
     EXPECT_FALSE(t.root->isExpanded());
+    EXPECT_EQ(t.tree.selectedItem(), nullptr);
     t.tree.expandItem(t.root);
     EXPECT_TRUE(t.root->isExpanded());
-    t.tree.collapseItem(t.root);
-    EXPECT_FALSE(t.root->isExpanded());
+    t.tree.selectItem(t.node);
+    EXPECT_EQ(t.tree.selectedItem(), t.node);
+    EXPECT_TRUE(window->events.empty());
 }
 
-TEST(TreeView, SelectionReportsTheItemAndShowsItsSelectedImage)
+TEST_F(Controls, TreeSelectionByTheReaderRunsItsHandlerAndShowsTheSelectedImage)
 {
-    CategoryTree t;
-    std::vector<gui::TreeView::Item*> reported;
-    QObject::connect(&t.tree, &gui::TreeView::selectionChanged,
-                     [&](gui::TreeView::Item* item) { reported.push_back(item); });
-    EXPECT_EQ(t.tree.selectedItem(), nullptr);
-
-    t.tree.expandItem(t.root);
-    t.tree.expandItem(t.node);
-    t.tree.selectItem(t.link);
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0], t.link);
-    EXPECT_EQ(t.tree.selectedItem(), t.link);
+    CategoryTree t(window->control<TreeView>("TREEVIEW1"));
     const QImage plain = t.link->icon(0).pixmap(20, 20).toImage();
+    driver.selectTreeItem(*window, "TREEVIEW1", "A gallery site ");
+    EXPECT_EQ(window->events, std::vector<std::string>{"select A gallery site "});
+    EXPECT_EQ(driver.shown(*window, "TREEVIEW1"), "A gallery site ");
+    EXPECT_TRUE(t.node->isExpanded()); // the reader opened the branches to reach it
 
     t.tree.setSelectedImage(t.link, 3); // the open folder while selected
     const QImage selected = t.link->icon(0).pixmap(20, 20).toImage();
     EXPECT_NE(selected, plain);
 
-    t.tree.selectItem(t.node);
+    driver.selectTreeItem(*window, "TREEVIEW1", "Arts ");
     EXPECT_EQ(t.link->icon(0).pixmap(20, 20).toImage(), plain);
-    EXPECT_EQ(gui::TreeView::selectedImage(t.node), 2); // its own image while none is set
-    t.tree.selectItem(t.link);
+    EXPECT_EQ(TreeView::selectedImage(t.node), 2); // its own image while none is set
+    driver.selectTreeItem(*window, "TREEVIEW1", "A gallery site ");
     EXPECT_EQ(t.link->icon(0).pixmap(20, 20).toImage(), selected);
 }
 
-TEST(TreeView, DoubleClickExpandsANode)
+TEST_F(Controls, TreeDoubleClickExpandsTheNodeBeforeItsHandlerRuns)
 {
-    CategoryTree t;
-    t.tree.resize(300, 200);
-    t.tree.show();
-    const QRect rect = t.tree.visualItemRect(t.root);
-    const QPointF at = rect.center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, t.tree.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(t.tree.viewport(), &event);
-    }
+    CategoryTree t(window->control<TreeView>("TREEVIEW1"));
+    driver.doubleClickTreeItem(*window, "TREEVIEW1", "Disciplinary orientations");
     EXPECT_TRUE(t.root->isExpanded());
+    ASSERT_FALSE(window->events.empty());
+    EXPECT_EQ(window->events.back(), "double Disciplinary orientations open");
+    driver.doubleClickTreeItem(*window, "TREEVIEW1", "Disciplinary orientations");
+    EXPECT_FALSE(t.root->isExpanded());
+    EXPECT_EQ(window->events.back(), "double Disciplinary orientations closed");
 }
 
-TEST(FixedBitmap, TakesThePlaceAndSizeOfTheHiddenGroupBox)
+TEST_F(Controls, PictureTakesThePlaceAndSizeOfTheHiddenGroupBox)
 {
-    QWidget dialog;
-    auto* frameOnly = new QGroupBox(&dialog);
-    frameOnly->setGeometry(30, 9, 70, 70);
-    frameOnly->hide();
-    auto* picture = new gui::FixedBitmap(&dialog);
-    picture->setGeometry(39, 19, 51, 39);
-    picture->loadBitmap("testpicture");
-    picture->fitTo(*frameOnly);
-    EXPECT_EQ(picture->geometry(), QRect(30, 9, 70, 70));
+    auto& picture = window->control<FixedBitmap>("FIXEDBITMAP1");
+    const Control& frameOnly = window->control("FRAMEONLY");
+    EXPECT_FALSE(frameOnly.widget()->isVisible());
+    EXPECT_EQ(picture.picture().size(), QSize(64, 64));
+    picture.fitTo(frameOnly);
+    EXPECT_EQ(picture.geometry(), frameOnly.geometry());
 
-    // The picture is drawn fitted to the control.
-    const QImage shown = picture->grab().toImage();
-    EXPECT_EQ(shown.pixel(35, 35), qRgb(0, 0, 255));
-    EXPECT_EQ(shown.pixel(3, 3), qRgb(255, 255, 0));
+    // Drawn fitted to the control: the bitmap's blue middle in the middle, yellow near its edge.
+    const QImage shown = picture.widget()->grab().toImage();
+    const QPoint middle(shown.width() / 2, shown.height() / 2);
+    EXPECT_EQ(shown.pixel(middle), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(middle.x(), middle.y() - shown.height() * 3 / 8), qRgb(255, 255, 0));
+
+    EXPECT_EQ(window->control<FixedIcon>("FIXEDICON1").picture().size(), QSize(32, 32));
 }
 
-TEST(FixedBitmap, ShowsAnIconAndIsBlankForAMissingResourceAtRunTime)
+const Template kMissingPicture{
+    "MissingPicture", "", 0, 0, 100, 100, {}, style::None,
+    {{100, "FIXEDBITMAP1", kind::FixedBitmap, "NoSuchBitmap", 5, 5, 40, 40, style::None}}};
+
+TEST(FixedBitmap, AMissingBitmapFailsTheWindowInTestsAndIsBlankAtRunTime)
 {
-    gui::FixedBitmap picture;
-    picture.loadIcon("TESTICON");
-    EXPECT_EQ(picture.picture().size(), QSize(32, 32));
-    EXPECT_THROW(picture.loadBitmap("NOSUCHBITMAP"), gui::ResourceError);
-    gui::Resources::setMissingIsError(false);
-    picture.loadBitmap("NOSUCHBITMAP");
-    gui::Resources::setMissingIsError(true);
-    EXPECT_TRUE(picture.picture().isNull());
+    gui::testing::Driver driver;
+    auto* failing = new DataWindow(nullptr, kMissingPicture);
+    EXPECT_THROW(failing->init(), ResourceError);
+    failing->destroy();
+
+    Resources::setMissingIsError(false);
+    auto* window = new DataWindow(nullptr, kMissingPicture);
+    window->init();
+    Resources::setMissingIsError(true);
+    EXPECT_TRUE(window->control<FixedBitmap>("FIXEDBITMAP1").picture().isNull());
 }
 
-TEST(Animation, LoopsOverTheFramesOfItsClip)
+TEST_F(Controls, AnimationLoopsOnTheProgramsClock)
 {
-    gui::Animation animation;
-    animation.resize(32, 32);
-    ASSERT_TRUE(animation.open("TestClip"));
+    auto& animation = window->control<Animation>("ANIMATION1");
     EXPECT_EQ(animation.frameCount(), 3);
-    EXPECT_EQ(animation.frameInterval(), 250);
+    EXPECT_EQ(animation.animation()->frameInterval(), 250);
     EXPECT_FALSE(animation.isPlaying());
     animation.play();
     EXPECT_TRUE(animation.isPlaying());
     EXPECT_EQ(animation.currentFrame(), 0);
-    animation.advance();
-    animation.advance();
+    driver.advance(250);
+    EXPECT_EQ(animation.currentFrame(), 1);
+    driver.advance(250);
     EXPECT_EQ(animation.currentFrame(), 2);
-    animation.advance();
-    EXPECT_EQ(animation.currentFrame(), 0);
+    driver.advance(250);
+    EXPECT_EQ(animation.currentFrame(), 0); // after the last frame, the first
     animation.stop();
+    driver.advance(1000);
+    EXPECT_EQ(animation.currentFrame(), 0);
     EXPECT_FALSE(animation.isPlaying());
-    EXPECT_THROW(animation.open("NOSUCHCLIP"), gui::ResourceError);
+    EXPECT_THROW(animation.open("NOSUCHCLIP"), ResourceError);
 }
 
-TEST(Animation, TransparentAndCentredLeavesOutTheBackground)
+TEST(AnimationWidget, TransparentAndCentredLeavesOutTheClipsBackground)
 {
     QWidget toolbar;
     toolbar.setAutoFillBackground(true);
@@ -209,7 +278,7 @@ TEST(Animation, TransparentAndCentredLeavesOutTheBackground)
     palette.setColor(QPalette::Window, QColor(10, 200, 10));
     toolbar.setPalette(palette);
     toolbar.resize(64, 64);
-    auto* animation = new gui::Animation(&toolbar);
+    auto* animation = new AnimationWidget(&toolbar);
     animation->setGeometry(0, 0, 64, 64);
     animation->setCentred(true);
     animation->setTransparent(true);
@@ -220,34 +289,34 @@ TEST(Animation, TransparentAndCentredLeavesOutTheBackground)
     EXPECT_EQ(shown.pixel(16 + 2, 32), qRgb(10, 200, 10)); // the clip's white left out
 }
 
-TEST(Slider, VerticalSliderHasItsLowestPositionAtTheTop)
+TEST_F(Controls, VerticalSliderHasItsLowestPositionAtTheTop)
 {
-    gui::Slider slider(Qt::Vertical);
+    auto& slider = window->control<Slider>("VERTICALSLIDER1");
     slider.setRange(0, 3);
-    EXPECT_EQ(slider.position(), 0);
-    EXPECT_TRUE(slider.invertedAppearance());
-    EXPECT_EQ(slider.tickInterval(), 1);
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(&slider, &down);
-    EXPECT_EQ(slider.position(), 1);
-    slider.setPosition(3);
+    slider.setPosition(0);
+    EXPECT_TRUE(window->events.empty()); // the program's own settings run no handler
+    EXPECT_TRUE(slider.slider()->invertedAppearance());
+    EXPECT_EQ(slider.slider()->orientation(), Qt::Vertical);
+    EXPECT_EQ(slider.slider()->tickInterval(), 1);
+    driver.slide(*window, "VERTICALSLIDER1", 2);
+    EXPECT_EQ(slider.position(), 2);
+    EXPECT_EQ(window->events, std::vector<std::string>{"slide 2"});
+    slider.setFocus();
+    driver.pressKey(*window, QKeySequence(Qt::Key_Down));
     EXPECT_EQ(slider.position(), 3);
 }
 
-TEST(ProgressBar, AdvancesByItsUnitAndStopsAtTheEnd)
+TEST_F(Controls, ProgressBarAdvancesByItsUnitAndStopsAtTheEnd)
 {
-    QWidget statusBar;
-    auto* bar = new gui::ProgressBar(&statusBar);
-    bar->setGeometry(440, 1, 100, 20);
-    bar->setRange(1, 10);
-    bar->setUnitSize(2);
-    EXPECT_EQ(bar->position(), 1);
-    bar->advance();
-    EXPECT_EQ(bar->position(), 3);
+    auto& bar = window->control<ProgressBarControl>("PROGRESS");
+    bar.setRange(1, 10);
+    bar.setUnitSize(2);
+    EXPECT_EQ(bar.position(), 1);
+    bar.advance();
+    EXPECT_EQ(bar.position(), 3);
     for (int i = 0; i < 10; ++i)
-        bar->advance();
-    EXPECT_EQ(bar->position(), 10);
-    EXPECT_EQ(bar->geometry(), QRect(440, 1, 100, 20));
+        bar.advance();
+    EXPECT_EQ(bar.position(), 10);
 }
 
 } // namespace
