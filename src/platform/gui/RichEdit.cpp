@@ -2,6 +2,7 @@
 
 #include "platform/gui/RtfReader.h"
 #include "platform/gui/Template.h"
+#include "platform/gui/Window.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -43,6 +44,8 @@ RichEdit::RichEdit(Window& window, const ControlSpec& spec, QWidget* parent)
         e->setFrameShape(QFrame::NoFrame);
     if (spec.style & style::ReadOnly)
         addOptions(ReadOnly);
+    // The text lies on the box's viewport: the window sees a press on the text as on the box.
+    e->viewport()->installEventFilter(&window);
 }
 
 QTextEdit* RichEdit::edit() const

@@ -14,7 +14,9 @@
 #include "platform/gui/TreeView.h"
 #include "platform/gui/testing/Driver.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -68,6 +70,11 @@ public:
         events.push_back("double " + TreeView::itemText(item).toStdString()
                          + (item && item->isExpanded() ? " open" : " closed"));
     }
+    void MOUSEBUTTONDOWN(const MouseEvent& event) override
+    {
+        events.push_back("press " + std::to_string(event.position.x()) + ","
+                         + std::to_string(event.position.y()));
+    }
     void VERTICALSLIDE(const ControlEvent& event) override
     {
         events.push_back("slide " + std::to_string(static_cast<Slider&>(event.control).position()));
@@ -106,6 +113,20 @@ TEST_F(Controls, RichEditShowsRtfAsFormattedTextAndGivesPlainTextBack)
     EXPECT_EQ(driver.shown(*window, "RTFTEXT"), "Main text\nthe end\n");
     const QTextBlock first = edit.edit()->document()->begin();
     EXPECT_EQ(first.begin().fragment().charFormat().fontPointSize(), 8.0);
+}
+
+TEST_F(Controls, APressOnTheTextOfARichEditReachesTheWindow)
+{
+    auto& edit = window->control<RichEdit>("RTFTEXT");
+    edit.setValue(kProgramRtf);
+    QWidget* text = edit.edit()->viewport();
+    const QPoint at(4, 4);
+    const QPoint inWindow = text->mapTo(window->surface(), at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, text->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &press);
+    EXPECT_EQ(window->events, std::vector<std::string>{"press " + std::to_string(inWindow.x())
+                                                       + "," + std::to_string(inWindow.y())});
 }
 
 TEST_F(Controls, RichEditShowsOtherTextAsPlainTextInItsAlignment)
