@@ -207,8 +207,13 @@ void Menu::fillWindowList(QMenu* popup)
 void Menu::setToolBar(std::unique_ptr<ToolBar> toolBar)
 {
     toolBar_ = std::move(toolBar);
-    if (toolBar_)
-        toolBar_->attach(window_);
+    if (!toolBar_)
+        return;
+    toolBar_->attach(window_);
+    // Buttons follow the items that carry their ids.
+    for (auto entry = actions_.constBegin(); entry != actions_.constEnd(); ++entry)
+        if (toolBar_->hasItem(entry.key()))
+            toolBar_->enableItem(entry.key(), entry.value()->isEnabled());
 }
 
 std::unique_ptr<ToolBar> Menu::takeToolBar()

@@ -322,6 +322,14 @@ Control* Window::findControlById(int id) const
     return nullptr;
 }
 
+Control& Window::addControl(std::unique_ptr<Control> control)
+{
+    if (QWidget* widget = control->widget())
+        widget->installEventFilter(this);
+    controls_.push_back(std::move(control));
+    return *controls_.back();
+}
+
 std::vector<Control*> Window::controls() const
 {
     std::vector<Control*> result;

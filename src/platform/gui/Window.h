@@ -50,7 +50,7 @@ struct MouseEvent {
 
 // Base of every window: the shell (MDI frame), data windows and dialogs. A window class
 // derives from one of the flavours (DataWindow, DialogWindow, DataDialog, ShellWindow), names
-// its template, and in its constructor (the INIT of the description) runs
+// its template, and in its constructor (the window's INIT) runs
 //     PREINIT(); build(); ...its own steps...; POSTINIT();
 // or simply init() when it has no steps of its own between them.
 //
@@ -58,7 +58,7 @@ struct MouseEvent {
 // Ownership: a window belongs to its owner (nullptr: the application) and is destroyed with
 // it; create windows with `new CLASS(owner)`.
 // Events: the virtual methods named after the platform's events run when the event happens;
-// an override runs the base's handling first where the description says so
+// an override runs the base's handling first where the window's own handling comes first
 // ("the data window's own handling").
 class Window : public QObject {
     Q_OBJECT
@@ -106,6 +106,9 @@ public:
     }
     Control* findControlById(int id) const;
     std::vector<Control*> controls() const;
+    // Takes a control made in code (on a toolbar, say) into the window's controls: found by
+    // name, its events reach this window, and it goes with the window.
+    Control& addControl(std::unique_ptr<Control> control);
 
     // --- showing ----------------------------------------------------------------------
     virtual void show(ShowState state = ShowState::Placed);

@@ -164,7 +164,7 @@ Window* Driver::findWindowByCaption(const QString& caption) const
     return found;
 }
 
-void Driver::focusInto(Window& window)
+void Driver::focus(Window& window)
 {
     if (ShellWindow* frame = window.shell(); frame && frame != &window) {
         for (Window* owner = &window; owner; owner = owner->owner())
@@ -326,7 +326,7 @@ void Driver::pressKey(Window& window, const QKeySequence& key)
 {
     if (key.isEmpty())
         return;
-    focusInto(window);
+    focus(window);
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = window.surface();

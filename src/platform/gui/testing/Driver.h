@@ -91,6 +91,8 @@ public:
     void type(Window& window, std::string_view controlName, const QString& text);
     // Chooses a tab of a tab control (from 0): TABSELECT.
     void chooseTab(Window& window, std::string_view controlName, int index);
+    // Makes the window the active one, with the focus inside it.
+    void focus(Window& window);
     // Presses a key (with modifiers, "Alt+Z") with the focus in the window.
     void pressKey(Window& window, const QKeySequence& key);
     // The window's close box.
@@ -129,7 +131,6 @@ public:
     const std::vector<std::pair<int, int>>& tones() const { return tones_; }
 
 private:
-    void focusInto(Window& window);
     void modalStarted(Window& dialog);
 
     std::unique_ptr<rtl::ManualClock> clock_;
