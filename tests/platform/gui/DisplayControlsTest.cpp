@@ -32,7 +32,7 @@ namespace {
 using namespace gui;
 
 const Template kControls{
-    "ControlsTest", "Controls", 0, 0, 320, 200, {}, style::None,
+    "DisplayControlsTest", "Controls", 0, 0, 320, 200, {}, style::None,
     {
         {100, "RTFTEXT", kind::RichEdit, "", 5, 5, 150, 60,
          style::ReadOnly | style::MultiLine | style::Border | style::VScroll},
@@ -48,9 +48,9 @@ const Template kControls{
     }};
 
 // A window holding one control of each kind; it records the events its controls run.
-class ControlsWindow final : public DataWindow {
+class DisplayControlsWindow final : public DataWindow {
 public:
-    explicit ControlsWindow(Window* owner = nullptr)
+    explicit DisplayControlsWindow(Window* owner = nullptr)
         : DataWindow(owner, kControls)
     {
         init();
@@ -81,17 +81,17 @@ public:
     }
 };
 
-class Controls : public ::testing::Test {
+class DisplayControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = new ControlsWindow;
+        window = new DisplayControlsWindow;
         window->show();
         driver.settle();
     }
 
     gui::testing::Driver driver;
-    ControlsWindow* window = nullptr;
+    DisplayControlsWindow* window = nullptr;
 };
 
 const QString kProgramRtf = QStringLiteral(
@@ -99,7 +99,7 @@ const QString kProgramRtf = QStringLiteral(
     "{\\f1\\froman\\fcharset2 SYMBOL;}}\r\n\\deflang1033\\pard\\plain\\f0 \\fs16"
     "Main {\\b text}\r\n\\par \\pardthe end\r\n\\par }\r\n");
 
-TEST_F(Controls, RichEditShowsRtfAsFormattedTextAndGivesPlainTextBack)
+TEST_F(DisplayControls, RichEditShowsRtfAsFormattedTextAndGivesPlainTextBack)
 {
     auto& edit = window->control<RichEdit>("RtfText");
     EXPECT_TRUE(edit.edit()->isReadOnly());
@@ -115,7 +115,7 @@ TEST_F(Controls, RichEditShowsRtfAsFormattedTextAndGivesPlainTextBack)
     EXPECT_EQ(first.begin().fragment().charFormat().fontPointSize(), 8.0);
 }
 
-TEST_F(Controls, APressOnTheTextOfARichEditReachesTheWindow)
+TEST_F(DisplayControls, APressOnTheTextOfARichEditReachesTheWindow)
 {
     auto& edit = window->control<RichEdit>("RTFTEXT");
     edit.setValue(kProgramRtf);
@@ -129,7 +129,7 @@ TEST_F(Controls, APressOnTheTextOfARichEditReachesTheWindow)
                                                        + "," + std::to_string(inWindow.y())});
 }
 
-TEST_F(Controls, RichEditShowsOtherTextAsPlainTextInItsAlignment)
+TEST_F(DisplayControls, RichEditShowsOtherTextAsPlainTextInItsAlignment)
 {
     auto& edit = window->control<RichEdit>("RTFTEXT");
     edit.setParagraphAlignment(RichEdit::Alignment::Center);
@@ -166,7 +166,7 @@ struct CategoryTree {
     }
 };
 
-TEST_F(Controls, TreeBuildsItemsUnderTheirParentsByName)
+TEST_F(DisplayControls, TreeBuildsItemsUnderTheirParentsByName)
 {
     CategoryTree t(window->control<TreeView>("TreeView1"));
     ASSERT_NE(t.node, nullptr);
@@ -201,7 +201,7 @@ TEST_F(Controls, TreeBuildsItemsUnderTheirParentsByName)
     EXPECT_TRUE(window->events.empty());
 }
 
-TEST_F(Controls, TreeSelectionByTheReaderRunsItsHandlerAndShowsTheSelectedImage)
+TEST_F(DisplayControls, TreeSelectionByTheReaderRunsItsHandlerAndShowsTheSelectedImage)
 {
     CategoryTree t(window->control<TreeView>("TREEVIEW1"));
     const QImage plain = t.link->icon(0).pixmap(20, 20).toImage();
@@ -221,7 +221,7 @@ TEST_F(Controls, TreeSelectionByTheReaderRunsItsHandlerAndShowsTheSelectedImage)
     EXPECT_EQ(t.link->icon(0).pixmap(20, 20).toImage(), selected);
 }
 
-TEST_F(Controls, TreeDoubleClickExpandsTheNodeBeforeItsHandlerRuns)
+TEST_F(DisplayControls, TreeDoubleClickExpandsTheNodeBeforeItsHandlerRuns)
 {
     CategoryTree t(window->control<TreeView>("TREEVIEW1"));
     driver.doubleClickTreeItem(*window, "TREEVIEW1", "Disciplinary orientations");
@@ -233,7 +233,7 @@ TEST_F(Controls, TreeDoubleClickExpandsTheNodeBeforeItsHandlerRuns)
     EXPECT_EQ(window->events.back(), "double Disciplinary orientations closed");
 }
 
-TEST_F(Controls, PictureTakesThePlaceAndSizeOfTheHiddenGroupBox)
+TEST_F(DisplayControls, PictureTakesThePlaceAndSizeOfTheHiddenGroupBox)
 {
     auto& picture = window->control<FixedBitmap>("FIXEDBITMAP1");
     const Control& frameOnly = window->control("FRAMEONLY");
@@ -269,7 +269,7 @@ TEST(FixedBitmap, AMissingBitmapFailsTheWindowInTestsAndIsBlankAtRunTime)
     EXPECT_TRUE(window->control<FixedBitmap>("FIXEDBITMAP1").picture().isNull());
 }
 
-TEST_F(Controls, AnimationLoopsOnTheProgramsClock)
+TEST_F(DisplayControls, AnimationLoopsOnTheProgramsClock)
 {
     auto& animation = window->control<Animation>("ANIMATION1");
     EXPECT_EQ(animation.frameCount(), 3);
@@ -310,7 +310,7 @@ TEST(AnimationWidget, TransparentAndCentredLeavesOutTheClipsBackground)
     EXPECT_EQ(shown.pixel(16 + 2, 32), qRgb(10, 200, 10)); // the clip's white left out
 }
 
-TEST_F(Controls, VerticalSliderHasItsLowestPositionAtTheTop)
+TEST_F(DisplayControls, VerticalSliderHasItsLowestPositionAtTheTop)
 {
     auto& slider = window->control<Slider>("VERTICALSLIDER1");
     slider.setRange(0, 3);
@@ -327,7 +327,7 @@ TEST_F(Controls, VerticalSliderHasItsLowestPositionAtTheTop)
     EXPECT_EQ(slider.position(), 3);
 }
 
-TEST_F(Controls, ProgressBarAdvancesByItsUnitAndStopsAtTheEnd)
+TEST_F(DisplayControls, ProgressBarAdvancesByItsUnitAndStopsAtTheEnd)
 {
     auto& bar = window->control<ProgressBarControl>("PROGRESS");
     bar.setRange(1, 10);
