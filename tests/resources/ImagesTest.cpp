@@ -2,6 +2,7 @@
 // at its size, and strips and clips hold their images; every compiled-in picture is listed.
 #include "platform/gui/ImageList.h"
 #include "platform/gui/Resources.h"
+#include "platform/gui/ToolBar.h"
 #include "resources/ImageResources.h"
 
 #include <QDir>
@@ -198,6 +199,23 @@ TEST_F(Images, EveryCompiledInPictureIsListed)
         }
     }
     EXPECT_EQ(files, static_cast<int>(m_rows.size()));
+}
+
+TEST_F(Images, ToolbarStockImagesAreTheProgramsOwnPictures)
+{
+    int stock = 0;
+    for (const Row& row : m_rows) {
+        if (!row.name.startsWith(u"STOCK"))
+            continue;
+        ++stock;
+        SCOPED_TRACE(row.name.toStdString());
+        const int number = row.name.mid(5).toInt();
+        const QIcon icon = gui::stockImage(number);
+        ASSERT_EQ(icon.availableSizes(), QList<QSize>{row.size});
+        EXPECT_EQ(icon.pixmap(row.size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  gui::Resources::bitmap(row.name).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(stock, 19);
 }
 
 } // namespace
