@@ -1,6 +1,7 @@
 #include "resources/SplashTemplates.h"
 
 #include "platform/gui/ControlKinds.h"
+#include "platform/gui/DisplayControls.h"
 #include "platform/gui/Template.h"
 
 #include <string_view>
@@ -370,6 +371,34 @@ const Template& askro()
     return t;
 }
 
+// The 31st: the "Faces" picture alone.
+const Template& conversation()
+{
+    static const Template t{"Conversation", "", 14, 13, 46, 43, kFont, kPage, {
+        {100, "FIXEDBITMAP1", kind::FixedBitmap, "Faces", 0, 0, 39, 32, style::RaisedEdge},
+    }};
+    return t;
+}
+
+// The first run's welcome. The picture takes the place of the hidden frame FRAMEONLY.
+const Template& first()
+{
+    static const Template t{"First", "", 12, 11, 250, 174, kFont, kPage, {
+        {111, "FIXEDTEXT1", kText, "Welcome . . .", 22, 11, 100, 12},
+        {110, "FIXEDTEXT2", kText, "to your first conversation with Velmoran\u00AE", 24, 29, 167, 12},
+        {109, "FRAMEONLY", kind::GroupBox, "", 198, 12, 45, 44, style::Hidden},
+        {108, "FIXEDBITMAP1", kind::FixedBitmap, "Faces", 199, 19, 40, 33, style::RaisedEdge},
+        {107, "FIXEDTEXT3", kText, "Velmoran\u00AE provides the connective fabric between and among the most", 6, 61, 253, 12},
+        {106, "FIXEDTEXT4", kText, "significant nuggets of wisdom in the Western World.  It has already located", 6, 73, 238, 13},
+        {105, "FIXEDTEXT5", kText, "these and computed their relationships.", 6, 86, 253, 12},
+        {104, "FIXEDTEXT7", kText, "Contextual and meaning-centered probes guide your inquiry to reduce", 6, 97, 226, 13},
+        {103, "FIXEDTEXT8", kText, "guessing an author's vocabulary.", 6, 110, 253, 12},
+        {102, "FIXEDTEXT9", kText, "Illustrated help is available from the question mark button or Help menu.", 6, 122, 228, 12},
+        {112, "FIXEDTEXT17", kText, "Initial loading takes a little time, so don't interrupt.", 6, 160, 224, 12},
+    }};
+    return t;
+}
+
 } // namespace
 
 const std::vector<const Template*>& splashTemplates()
@@ -379,7 +408,7 @@ const std::vector<const Template*>& splashTemplates()
         &glavro(), &lumbreck(), &tascorn(), &neskator(), &peltro(), &vostrane(), &pravok(),
         &quervo(), &bresko2(), &murvex(), &werspan(), &sandrix(), &orbesk(), &fendravo(),
         &desmir(), &dosk(), &velundrek(), &mevril(), &yulmerask(), &tilkarn(), &corvash(),
-        &hustraven(), &askro(),
+        &hustraven(), &askro(), &conversation(), &first(),
     };
     return all;
 }

@@ -3,6 +3,8 @@
 #include "platform/gui/WindowClasses.h"
 #include "platform/gui/Window.h"
 #include "resources/SplashTemplates.h"
+#include "splash/CONVERSATION.h"
+#include "splash/FIRST.h"
 #include "splash/QuotationPages.h"
 #include "splash/SplashTable.h"
 
@@ -12,6 +14,8 @@ void registerSplashWindows()
 {
     resources::registerSplashTemplates();
     using gui::windowclasses::add;
+    add<FIRST>("FIRST");
+    add<CONVERSATION>("CONVERSATION");
     add<DESMIR2>("DESMIR2");
     add<IVRANDOL>("IVRANDOL");
     add<JAPAN>("JAPAN");
