@@ -30,16 +30,6 @@ SplashPage::SplashPage(gui::Window* ownerWindow, std::string_view className)
 {
 }
 
-int SplashPage::timerSeconds() const
-{
-    return row_.timerSeconds;
-}
-
-int SplashPage::holdMs() const
-{
-    return row_.holdMs;
-}
-
 void SplashPage::placeOnScreen()
 {
     if (!row_.centred)
@@ -47,7 +37,7 @@ void SplashPage::placeOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     const QSize pageSize = size();
     setOrigin(area.topLeft()
               + QPoint((area.width() - pageSize.width()) / 2, (area.height() - pageSize.height()) / 2));
@@ -62,8 +52,10 @@ void SplashPage::show(gui::ShowState state)
     // appears keeps it from being shown twice.
     frameWidget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     gui::DialogWindow::show(state);
+    // The timer has run out long before the hold ends; its tick waits for the next handling
+    // of events, which removes the page.
     registerTimer(row_.timerSeconds, true);
-    gui::processEvents();
+    gui::processEvents(); // the events already waiting, once
     holdPainted(*frameWidget(), row_.holdMs);
 }
 

@@ -26,14 +26,11 @@ public:
     void TIMER() override;
     void endWindow() override;
 
-    int timerSeconds() const;
-    int holdMs() const;
-
 protected:
     // `className` names the page's row in the page table and its template.
     SplashPage(gui::Window* ownerWindow, std::string_view className);
 
-    // Gives a page whose row says so its place in the middle of the screen (after build()).
+    // Centres a page whose row says so on the screen's work area (after build()).
     void placeOnScreen();
 
 private:

@@ -16,8 +16,8 @@ void registerSplashWindows();
 // Start-up's splash step: creates the welcome page on a first run, else the page of the day
 // of the month (1 to 31), owned by the application, and shows it with show state 3. Returns
 // when the page's hold is over, with the page still on the screen; the page removes itself
-// at the next handling of events. Answers the page (start-up need keep no reference), or
-// nullptr for a day outside 1 to 31.
+// at the next handling of events. Answers the page, good until events are next handled
+// (start-up keeps no reference), or nullptr for a day outside 1 to 31.
 gui::Window* showSplashPage(bool firstRun, int dayOfMonth);
 
 } // namespace splash

@@ -57,7 +57,7 @@ TEST_F(QuotationPages, EveryPageHasTheTemplateItsSheetGives)
         EXPECT_EQ(page.name(), expected.className);
         EXPECT_EQ(page.size(), units.size(row.rect.width(), row.rect.height()));
         if (row.centred) {
-            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             EXPECT_LE(std::abs(QRect(page.origin(), page.size()).center().x() - screen.center().x()), 1);
             EXPECT_LE(std::abs(QRect(page.origin(), page.size()).center().y() - screen.center().y()), 1);
         } else {
