@@ -45,7 +45,7 @@ protected:
             block(98.0, 0, 0, {0, 1, 2}),             // 8
             block(16.0, 40, 0, fullBlock(600, 6)),    // 9: continuation past the last record
             block(17.0, 0, 0, {4, -3, 5}),            // 10: a negative slot ends the chain
-            block(18.0, 11, 0, fullBlock(700, 5)),    // 11: loop back through record 12
+            block(18.0, 12, 0, fullBlock(700, 5)),    // 11: to record 12, which leads back here
             block(97.0, 11, 0, fullBlock(800, 4)),    // 12
             block(19.0, 0, 0, fullBlock(900, 3)),     // 13: fifty-one, HEURMAX 0
         });
