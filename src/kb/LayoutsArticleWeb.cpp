@@ -67,7 +67,9 @@ const TableLayout& mirvaDbt()
 
 const TableLayout& proxellDbf()
 {
-    // The pattern number a passage is sought by is held in PALREF (see the builder's notes).
+    // A passage is sought by its pattern's number on "Proxell.Ntx", which is keyed on PALREF:
+    // PALREF holds that number (N 5.2, so the patterns that have a passage are numbered
+    // below 100).
     static const TableLayout layout =
         LayoutRows("PROXELL", "PROXELL.DBF", "Proxell.Dbf", "Proxell", "", "Proxell")
             .field("ENIGMA", M, 10, "Proxell_Enigma")

@@ -176,22 +176,12 @@ TEST(MetaphorLines, Parse)
 TEST(WebLinks, RowsOfANumberInRecordOrder)
 {
     kbtest::Folder folder;
-    {
-        using xbase::FieldType;
-        xbase::TableWriter writer(folder.path() / "OVRIM.DBF",
-                                  {{"JRL", FieldType::Numeric, 5, 0},
-                                   {"BOOK_URL", FieldType::Character, 256, 0},
-                                   {"FLT", FieldType::Numeric, 5, 0},
-                                   {"SALVEN", FieldType::Character, 2, 0},
-                                   {"MIN1", FieldType::Character, 3, 0},
-                                   {"MIN2", FieldType::Character, 3, 0},
-                                   {"MIN3", FieldType::Character, 3, 0}});
-        writer.appendRecord({0.0, std::string("General | http://g.example"), 0.0, std::string("AB")});
-        writer.appendRecord({0.0, std::string("Five one | http://a.example"), 5.0});
-        writer.appendRecord({0.0, std::string("Other | http://o.example"), 6.0});
-        writer.appendRecord({0.0, std::string("Five two | http://b.example/x?y=1"), 5.0});
-        writer.finish();
-    }
+    folder.write(kb::layouts::ovrimDbf(), {
+        {0.0, std::string("General | http://g.example"), 0.0, std::string("AB")},
+        {0.0, std::string("Five one | http://a.example"), 5.0},
+        {0.0, std::string("Other | http://o.example"), 6.0},
+        {0.0, std::string("Five two | http://b.example/x?y=1"), 5.0},
+    });
     auto ovrim = xbase::Table::open(folder.path(), "OVRIM.DBF");
     const auto links = kb::webLinksOf(*ovrim, 5);
     ASSERT_EQ(links.size(), 2u);
