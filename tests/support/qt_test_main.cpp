@@ -1,6 +1,7 @@
 // Test main for programs with widgets: the process is prepared the way the program prepares
 // itself (one rule set, in the gui layer), then a QApplication lives for the whole run.
 #include "platform/gui/ProcessEnvironment.h"
+#include "platform/gui/Resources.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
     gui::prepareProcessEnvironment(gui::ProcessKind::Test);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A window that names a resource the program lacks fails its test instead of showing blank.
+    gui::Resources::setMissingIsError(true);
     return RUN_ALL_TESTS();
 }
