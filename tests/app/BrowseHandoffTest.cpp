@@ -36,6 +36,7 @@ TEST(BrowseAddress, OpensWebPagesTheProgramsOwnPagesAndTheEmptyAddressOnly)
         {"an http page", "http://www.example.org/a/page.htm?x=1", true},
         {"an https page, scheme in capitals", "HTTPS://Example.org/", true},
         {"blanks around an address", "  https://example.org/  ", true},
+        {"characters a browser takes as they are", "http://www.example.org/~a/b c|d{e}.htm", true},
         {"the update page the program ships", pageUrl(QStringLiteral("FLUpdate.htm")), true},
         {"a page in a folder of the program's pages", pageUrl(QStringLiteral("help/more.htm")), true},
         {"a file: URL that climbs out of the program's pages", pageUrl(QStringLiteral("../secret.htm")), false},
