@@ -2,6 +2,7 @@
 // itself (one rule set, in the gui layer), then a QApplication lives for the whole run.
 #include "platform/gui/ProcessEnvironment.h"
 #include "platform/gui/Resources.h"
+#include "resources/ImageResources.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@ int main(int argc, char** argv)
     gui::prepareProcessEnvironment(gui::ProcessKind::Test);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // A window that names a resource the program lacks fails its test instead of showing blank.
+    // The program's pictures, as start-up registers them; a window that names a picture the
+    // program lacks fails its test instead of showing blank.
+    resources::registerImageResources();
     gui::Resources::setMissingIsError(true);
     return RUN_ALL_TESTS();
 }

@@ -38,7 +38,7 @@ png("bitmaps/TestPicture.png", 64, 64,
 # A strip of four 16 x 16 images: red, green, blue, yellow.
 png("bitmaps/TESTSTRIP.png", 64, 16, lambda x, y: (RED, GREEN, BLUE, YELLOW)[x // 16])
 # An animation clip of three 32 x 32 frames at four frames a second; the white background
-# is the colour a transparent animation leaves out. Frame n has a blue bar at x = 8n.
+# is the colour a transparent animation leaves out. Frame n has a blue bar at x = 8 + 8n.
 png("clips/TESTCLIP.png", 96, 32,
-    lambda x, y: BLUE if 8 * (x // 32) <= x % 32 < 8 * (x // 32) + 8 else WHITE,
+    lambda x, y: BLUE if 8 + 8 * (x // 32) <= x % 32 < 16 + 8 * (x // 32) else WHITE,
     text={"FramesPerSecond": "4"})
