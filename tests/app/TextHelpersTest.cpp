@@ -4,9 +4,11 @@
 #include "AppTestSupport.h"
 
 #include "app/TextHelpers.h"
+#include "platform/gui/RtfReader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextDocument>
 
 namespace {
 
@@ -56,6 +58,13 @@ TEST(RtfStuff, RendersEachTagAndFramesTheDocument)
         SCOPED_TRACE(c.meaning);
         EXPECT_EQ(app::rtfStuffText(c.markup), kHeader + c.body + kTrailer);
     }
+}
+
+TEST(RtfStuff, ARichEditShowsThePassagesBackslashesAndBracesAsText)
+{
+    QTextDocument document;
+    gui::readRtf(QString::fromStdString(app::rtfStuffText("<B>Sets {a, b}<b> and C:\\temp<p>Next")), document);
+    EXPECT_EQ(document.toPlainText().trimmed(), QStringLiteral("Sets {a, b} and C:\\temp\nNext"));
 }
 
 struct ClearCase {
