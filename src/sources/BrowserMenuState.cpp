@@ -1,8 +1,12 @@
 #include "sources/BrowserMenuState.h"
 
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
 #include "kb/ProbeLog.h"
 #include "kb/VisitTrace.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/ShellWindow.h"
 #include "platform/xbase/Table.h"
 
 #include <algorithm>
@@ -10,18 +14,20 @@
 
 namespace sources {
 
+namespace id = app::menuid;
+
 namespace {
 
 void enable(gui::Menu& menu, std::initializer_list<int> ids)
 {
-    for (const int id : ids)
-        menu.enableItem(id);
+    for (const int item : ids)
+        menu.enableItem(item);
 }
 
 void disable(gui::Menu& menu, std::initializer_list<int> ids)
 {
-    for (const int id : ids)
-        menu.disableItem(id);
+    for (const int item : ids)
+        menu.disableItem(item);
 }
 
 // A presence test on the trace: the scan stops at the first row of a wanted level.
@@ -41,60 +47,56 @@ std::int64_t recordCount(const xbase::Table* table)
     return table ? table->recCount() : 0;
 }
 
-// A caption is a probe window's when it begins with one of their captions.
-bool isProbeWindow(const QString& caption, const QStringList& probeCaptions)
+xbase::Table* openTable(const std::unique_ptr<xbase::Table>& table)
 {
-    return std::any_of(probeCaptions.begin(), probeCaptions.end(),
-                       [&](const QString& probe) { return caption.startsWith(probe, Qt::CaseSensitive); });
+    return table && table->isOpen() ? table.get() : nullptr;
 }
 
 } // namespace
 
+CompareModeFacts currentCompareModeFacts(const gui::ShellWindow* frame)
+{
+    const app::State& s = app::state();
+    CompareModeFacts facts;
+    facts.ovrimDbt = openTable(s.oOvrimDbt);
+    facts.mastenDbt = openTable(s.oMastenDbt);
+    facts.clipboardTraceEntries = static_cast<int>(s.aClipboardTrace.size());
+    if (frame) {
+        for (const gui::Window* child : frame->children())
+            facts.childCaptions.push_back(child->caption().toStdString());
+        if (const gui::Window* active = frame->activeChild()) {
+            facts.activeChildZoomed = active->isZoomed();
+            facts.activeChildIconic = active->isIconic();
+        }
+    }
+    facts.probeViewOpen = s.lProbeViewOpen;
+    facts.discViewOpen = s.lDiscViewOpen;
+    facts.journalViewOpen = s.lJournalViewOpen;
+    return facts;
+}
+
 void setBrowseModeMenuState(gui::Menu& menu)
 {
-    disable(menu, {
-                      30537, // Open frequent-visit wizard
-                      30541, // Open next wizard
-                      30539, // Open future-visits wizard
-                      30538, // Open trace wizard
-                      30547, // Purge the trace wizard
-                      30542, // Probe conventional-wisdom sources
-                      30544, // Probe disciplinary web sources
-                      30543, // Probe e-journal sources
-                      30545, // Search the web (File)
-                      32026, // Cascade active views
-                      30554, // Close all data windows
-                      30550, // Show as full screen
-                      30553, // Close active view
-                      30551, // Show as icon only
-                  });
-    enable(menu, {
-                     30556, // Return to the compare mode
-                     30557, // Go to the home position
-                     30558, // Go forward
-                     30559, // Go back
-                     30561, // Refresh
-                     30562, // Cancel
-                     30563, // Probe options
-                     30564, // Add this URL to Velmoran's bookmarks
-                     30560, // Transfer out contents
-                     30565, // Search the web (Browse)
-                 });
+    disable(menu, {id::FrequentVisit, id::NextWizard, id::FutureVisit, id::TraceWizard, id::PurgeTrace,
+                   id::ProbePicker, id::DisciplineProbe, id::JournalProbe, id::SearchWeb, id::Cascade,
+                   id::CloseAll, id::FullScreen, id::CloseActive, id::IconOnly});
+    enable(menu, {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Refresh, id::Cancel,
+                  id::ProbeOptions, id::AddBookmark, id::Transfer, id::BrowseSearch});
 }
 
 void setCompareModeMenuState(gui::Menu& menu, const CompareModeFacts& facts)
 {
     using kb::UrlTraceLevel;
 
-    enable(menu, {30545, 30541});
+    enable(menu, {id::SearchWeb, id::NextWizard});
 
-    // Frequent and future visits: presence of a level 2 and a level 3 row.
-    menu.enableItem(30537, traceHas(facts.ovrimDbt, {UrlTraceLevel::FREQUENT_SITE}));
-    menu.enableItem(30539, traceHas(facts.ovrimDbt, {UrlTraceLevel::FUTURE_SITE}));
+    // Frequent and future visits: a level 2 row, a level 3 row.
+    menu.enableItem(id::FrequentVisit, traceHas(facts.ovrimDbt, {UrlTraceLevel::FREQUENT_SITE}));
+    menu.enableItem(id::FutureVisit, traceHas(facts.ovrimDbt, {UrlTraceLevel::FUTURE_SITE}));
     goTop(facts.ovrimDbt);
 
     // Purge: the two record counts, without a scan.
-    menu.enableItem(30547, recordCount(facts.ovrimDbt) + recordCount(facts.mastenDbt) > 0);
+    menu.enableItem(id::PurgeTrace, recordCount(facts.ovrimDbt) + recordCount(facts.mastenDbt) > 0);
 
     // Trace: a visit row, a probe-log row of level 1 or 2, or a clipboard-trace entry.
     int traced = 0;
@@ -105,37 +107,35 @@ void setCompareModeMenuState(gui::Menu& menu, const CompareModeFacts& facts)
         ++traced;
     goTop(facts.mastenDbt);
     traced += facts.clipboardTraceEntries;
-    menu.enableItem(30538, traced > 0);
+    menu.enableItem(id::TraceWizard, traced > 0);
 
     // Views: a child that is not a probe window; more than one child.
-    disable(menu, {32026, 30554});
+    disable(menu, {id::Cascade, id::CloseAll});
     const bool dataView = std::any_of(facts.childCaptions.begin(), facts.childCaptions.end(),
-                                      [&](const QString& caption) {
-                                          return !isProbeWindow(caption, facts.probeWindowCaptions);
-                                      });
+                                      [](const std::string& caption) { return !app::isProbeWindowCaption(caption); });
     if (dataView)
-        menu.enableItem(30554);
+        menu.enableItem(id::CloseAll);
     if (facts.childCaptions.size() > 1)
-        menu.enableItem(32026);
+        menu.enableItem(id::Cascade);
 
-    enable(menu, {30550, 30553, 30551});
-    enable(menu, {30557, 30558, 30559, 30561, 30564, 30560});
-    disable(menu, {30565, 30556, 30563, 30562});
-    menu.enableItem(30545);
+    enable(menu, {id::FullScreen, id::CloseActive, id::IconOnly});
+    enable(menu, {id::GoHome, id::Forward, id::Back, id::Refresh, id::AddBookmark, id::Transfer});
+    disable(menu, {id::BrowseSearch, id::ReturnToMain, id::ProbeOptions, id::Cancel});
+    menu.enableItem(id::SearchWeb);
 
     // The active view: a maximised one cannot be maximised again, a minimised one not minimised.
     if (facts.activeChildZoomed) {
-        menu.disableItem(30550);
-        menu.enableItem(30551);
+        menu.disableItem(id::FullScreen);
+        menu.enableItem(id::IconOnly);
     } else if (facts.activeChildIconic) {
-        menu.disableItem(30551);
-        menu.enableItem(30550);
+        menu.disableItem(id::IconOnly);
+        menu.enableItem(id::FullScreen);
     }
 
     // The single-instance windows.
-    menu.enableItem(30542, !facts.probeViewOpen);
-    menu.enableItem(30544, !facts.discViewOpen);
-    menu.enableItem(30543, !facts.journalViewOpen);
+    menu.enableItem(id::ProbePicker, !facts.probeViewOpen);
+    menu.enableItem(id::DisciplineProbe, !facts.discViewOpen);
+    menu.enableItem(id::JournalProbe, !facts.journalViewOpen);
 }
 
 } // namespace sources

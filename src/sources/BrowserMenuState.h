@@ -3,13 +3,16 @@
 // Browse mode offers every browse command and greys the probe, wizard and view commands.
 // Compare mode follows the trace tables, the clipboard trace, the frame's child windows and
 // the single-instance flags, as the frame's own menu-state functions do for the frame's menu.
-// The browser toolbar is left alone: its buttons follow the pages as they load.
+// Only the window's own menu changes: the browser toolbar's buttons follow the pages as they
+// load, in either mode.
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace gui {
 class Menu;
-}
+class ShellWindow;
+} // namespace gui
 namespace xbase {
 class Table;
 }
@@ -18,17 +21,19 @@ namespace sources {
 
 // What compare mode reads.
 struct CompareModeFacts {
-    xbase::Table* ovrimDbt = nullptr;  // the visit and bookmark trace
-    xbase::Table* mastenDbt = nullptr; // the probe log
+    xbase::Table* ovrimDbt = nullptr;  // the visit and bookmark trace (null: not open)
+    xbase::Table* mastenDbt = nullptr; // the probe log (null: not open)
     int clipboardTraceEntries = 0;
-    QStringList childCaptions;         // the frame's child windows, the browser window among them
-    QStringList probeWindowCaptions;   // the single-instance probe windows, matched as prefixes
+    std::vector<std::string> childCaptions; // the frame's child windows, the browser among them
     bool activeChildZoomed = false;
     bool activeChildIconic = false;
     bool probeViewOpen = false;
     bool discViewOpen = false;
     bool journalViewOpen = false;
 };
+
+// The facts as the program's state and FRAME (may be null) give them now.
+CompareModeFacts currentCompareModeFacts(const gui::ShellWindow* frame);
 
 // Browse mode: reads no table.
 void setBrowseModeMenuState(gui::Menu& menu);

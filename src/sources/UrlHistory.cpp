@@ -6,56 +6,61 @@ namespace sources {
 
 namespace {
 
-// The entry at a 1-based index, or nothing when the index lies outside the list.
-std::optional<QString> entryAt(const QStringList& history, int index)
+std::int32_t size(const std::vector<std::string>& history)
 {
-    if (index < 1 || index > history.size())
+    return static_cast<std::int32_t>(history.size());
+}
+
+// The entry at a 1-based index, or nothing when the index lies outside the list.
+std::optional<std::string> entryAt(const std::vector<std::string>& history, std::int32_t index)
+{
+    if (index < 1 || index > size(history))
         return std::nullopt;
-    return history.at(index - 1);
+    return history[static_cast<std::size_t>(index - 1)];
 }
 
 } // namespace
 
-void updateUrlHistory(QStringList& history, int& position, const QString& text)
+void updateUrlHistory(std::vector<std::string>& history, std::int32_t& position, const std::string& text)
 {
     // A position the list cannot hold (never left so by these functions) is brought back in.
-    position = std::clamp(position, 1, std::max(1, static_cast<int>(history.size())));
+    position = std::clamp(position, std::int32_t{1}, std::max(std::int32_t{1}, size(history)));
 
-    if (!history.isEmpty() && entryAt(history, position) == text)
+    if (!history.empty() && entryAt(history, position) == text)
         return;
     if (position > 1 && entryAt(history, position - 1) == text) {
         --position;
         return;
     }
-    if (history.size() >= kUrlHistoryMax) {
+    if (size(history) >= kUrlHistoryMax) {
         if (position > 1) {
-            history.removeFirst();
+            history.erase(history.begin());
             --position;
         } else {
-            history.removeLast();
+            history.pop_back();
         }
     }
-    history.insert(position - 1, text);
+    history.insert(history.begin() + (position - 1), text);
 }
 
-QStringList listedUrlHistory(const QStringList& history, int position)
+std::vector<std::string> listedUrlHistory(const std::vector<std::string>& history, std::int32_t position)
 {
-    if (position < 1)
-        position = 1;
-    return history.mid(position - 1);
+    const auto from = static_cast<std::size_t>(std::clamp(position, std::int32_t{1}, size(history) + 1) - 1);
+    return {history.begin() + static_cast<std::ptrdiff_t>(from), history.end()};
 }
 
-std::optional<QString> stepUrlHistoryBack(const QStringList& history, int& position)
+std::optional<std::string> stepUrlHistoryBack(const std::vector<std::string>& history, std::int32_t& position)
 {
-    if (position >= history.size())
+    if (position >= size(history))
         return std::nullopt;
     ++position;
     return entryAt(history, position);
 }
 
-std::optional<QString> stepUrlHistoryForward(const QStringList& history, int& position)
+std::optional<std::string> stepUrlHistoryForward(const std::vector<std::string>& history,
+                                                 std::int32_t& position)
 {
-    if (position <= 1 || position > history.size())
+    if (position <= 1 || position > size(history))
         return std::nullopt;
     --position;
     return entryAt(history, position);

@@ -35,9 +35,6 @@ std::unique_ptr<gui::Menu> menuWithEveryItem(bool enabled)
     return std::make_unique<gui::Menu>(tpl);
 }
 
-const QStringList kProbeCaptions{"Traditional topics to probe", "Probe for e-Journal articles to examine",
-                                 "Discipline-centric web links. . ."};
-
 class BrowserMenuState : public testing::Test {
 protected:
     // Trace rows of these levels and probe-log rows of those, then both tables open.
@@ -55,7 +52,6 @@ protected:
         m_facts.ovrimDbt = m_ovrim.get();
         m_facts.mastenDbt = m_masten.get();
         m_facts.childCaptions = {"Loopback page"};
-        m_facts.probeWindowCaptions = kProbeCaptions;
     }
 
     std::map<int, bool> compare()
@@ -145,7 +141,7 @@ TEST_F(BrowserMenuState, CompareModeFollowsTheFramesChildrenAndTheActiveOne)
 {
     const struct Case {
         const char* meaning;
-        QStringList children;
+        std::vector<std::string> children;
         bool zoomed, iconic;
         bool closeAll, cascade, fullScreen, iconOnly;
     } cases[] = {

@@ -9,21 +9,23 @@ using sources::stepUrlHistoryBack;
 using sources::stepUrlHistoryForward;
 using sources::updateUrlHistory;
 
-struct History {
-    QStringList entries;
-    int position = 1;
+using Urls = std::vector<std::string>;
 
-    void enter(const QString& url) { updateUrlHistory(entries, position, url); }
-    std::optional<QString> back() { return stepUrlHistoryBack(entries, position); }
-    std::optional<QString> forward() { return stepUrlHistoryForward(entries, position); }
-    QStringList listed() const { return listedUrlHistory(entries, position); }
+struct History {
+    Urls entries;
+    std::int32_t position = 1;
+
+    void enter(const std::string& url) { updateUrlHistory(entries, position, url); }
+    std::optional<std::string> back() { return stepUrlHistoryBack(entries, position); }
+    std::optional<std::string> forward() { return stepUrlHistoryForward(entries, position); }
+    Urls listed() const { return listedUrlHistory(entries, position); }
 };
 
-QStringList numbered(int count)
+Urls numbered(int count)
 {
-    QStringList urls;
+    Urls urls;
     for (int i = 1; i <= count; ++i)
-        urls << QStringLiteral("http://e/%1").arg(i);
+        urls.push_back("http://e/" + std::to_string(i));
     return urls;
 }
 
@@ -31,40 +33,40 @@ TEST(UrlHistory, FirstPageThenALinkThenBackAndForward)
 {
     History h;
     h.enter("u");
-    EXPECT_EQ(h.entries, QStringList({"u"}));
-    EXPECT_EQ(h.listed(), QStringList({"u"}));
+    EXPECT_EQ(h.entries, Urls({"u"}));
+    EXPECT_EQ(h.listed(), Urls({"u"}));
 
     h.enter("v");
-    EXPECT_EQ(h.entries, QStringList({"v", "u"}));
+    EXPECT_EQ(h.entries, Urls({"v", "u"}));
     EXPECT_EQ(h.position, 1);
-    EXPECT_EQ(h.listed(), QStringList({"v", "u"}));
+    EXPECT_EQ(h.listed(), Urls({"v", "u"}));
 
-    EXPECT_EQ(h.back(), QString("u"));
+    EXPECT_EQ(h.back(), std::string("u"));
     EXPECT_EQ(h.position, 2);
     h.enter("u"); // the title of u arrives
-    EXPECT_EQ(h.listed(), QStringList({"u"}));
+    EXPECT_EQ(h.listed(), Urls({"u"}));
 
-    EXPECT_EQ(h.forward(), QString("v"));
+    EXPECT_EQ(h.forward(), std::string("v"));
     h.enter("v");
     EXPECT_EQ(h.position, 1);
-    EXPECT_EQ(h.listed(), QStringList({"v", "u"}));
+    EXPECT_EQ(h.listed(), Urls({"v", "u"}));
 }
 
 TEST(UrlHistory, ALinkAfterGoingBackIsPutInFrontOfTheCurrentEntry)
 {
     History h{{"v", "u"}, 2};
     h.enter("w");
-    EXPECT_EQ(h.entries, QStringList({"v", "w", "u"}));
+    EXPECT_EQ(h.entries, Urls({"v", "w", "u"}));
     EXPECT_EQ(h.position, 2);
-    EXPECT_EQ(h.listed(), QStringList({"w", "u"}));
-    EXPECT_EQ(h.forward(), QString("v"));
+    EXPECT_EQ(h.listed(), Urls({"w", "u"}));
+    EXPECT_EQ(h.forward(), std::string("v"));
 }
 
 TEST(UrlHistory, TheEntryJustInFrontBecomesCurrentWithoutANewEntry)
 {
     History h{{"v", "u"}, 2};
     h.enter("v");
-    EXPECT_EQ(h.entries, QStringList({"v", "u"}));
+    EXPECT_EQ(h.entries, Urls({"v", "u"}));
     EXPECT_EQ(h.position, 1);
 }
 
@@ -73,7 +75,7 @@ TEST(UrlHistory, RepeatedTitleForTheSamePageChangesNothing)
     History h{{"v", "u"}, 1};
     h.enter("v");
     h.enter("v");
-    EXPECT_EQ(h.entries, QStringList({"v", "u"}));
+    EXPECT_EQ(h.entries, Urls({"v", "u"}));
     EXPECT_EQ(h.position, 1);
 }
 
@@ -83,26 +85,26 @@ TEST(UrlHistory, TextsAreComparedExactly)
     h.enter("http://e/a");
     h.enter("http://e/a/"); // the control's own form of the address
     h.enter("HTTP://E/A/");
-    EXPECT_EQ(h.entries, QStringList({"HTTP://E/A/", "http://e/a/", "http://e/a"}));
+    EXPECT_EQ(h.entries, Urls({"HTTP://E/A/", "http://e/a/", "http://e/a"}));
 }
 
 TEST(UrlHistory, EmptyAddressIsAnEntryLikeAnyOther)
 {
     History h;
     h.enter("");
-    EXPECT_EQ(h.entries, QStringList({""}));
+    EXPECT_EQ(h.entries, Urls({""}));
     h.enter("");
-    EXPECT_EQ(h.entries, QStringList({""}));
+    EXPECT_EQ(h.entries, Urls({""}));
 }
 
 TEST(UrlHistory, FullHistoryWithTheCurrentEntryAtTheFrontDropsTheLast)
 {
     History h{numbered(33), 1};
     h.enter("new");
-    ASSERT_EQ(h.entries.size(), 33);
-    EXPECT_EQ(h.entries.first(), "new");
+    ASSERT_EQ(h.entries.size(), 33u);
+    EXPECT_EQ(h.entries.front(), "new");
     EXPECT_EQ(h.entries.at(1), "http://e/1");
-    EXPECT_EQ(h.entries.last(), "http://e/32");
+    EXPECT_EQ(h.entries.back(), "http://e/32");
     EXPECT_EQ(h.position, 1);
 }
 
@@ -110,12 +112,12 @@ TEST(UrlHistory, FullHistoryWithTheCurrentEntryFurtherBackDropsTheFront)
 {
     History h{numbered(33), 5};
     h.enter("new");
-    ASSERT_EQ(h.entries.size(), 33);
-    EXPECT_EQ(h.entries.first(), "http://e/2");
+    ASSERT_EQ(h.entries.size(), 33u);
+    EXPECT_EQ(h.entries.front(), "http://e/2");
     EXPECT_EQ(h.position, 4);
     EXPECT_EQ(h.entries.at(3), "new");
     EXPECT_EQ(h.entries.at(4), "http://e/5");
-    EXPECT_EQ(h.entries.last(), "http://e/33");
+    EXPECT_EQ(h.entries.back(), "http://e/33");
 }
 
 TEST(UrlHistory, BackOnTheLastAndForwardOnTheFirstDoNothing)
@@ -138,7 +140,7 @@ TEST(UrlHistory, ChoosingAnEntryFurtherBackEntersItAgainWhenItsTitleArrives)
     History h{{"c", "b", "a"}, 1};
     // The list choice navigates without moving the position; the title then enters "a".
     h.enter("a");
-    EXPECT_EQ(h.entries, QStringList({"a", "c", "b", "a"}));
+    EXPECT_EQ(h.entries, Urls({"a", "c", "b", "a"}));
     EXPECT_EQ(h.position, 1);
 }
 
