@@ -6,6 +6,7 @@
 #include "sources/BROWSER.h"
 #include "sources/UrlHistory.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
