@@ -43,7 +43,7 @@ bool isOpenableAddress(std::string_view address)
     const QString text = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())).trimmed();
     if (text.isEmpty())
         return true;
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();

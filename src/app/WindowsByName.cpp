@@ -11,8 +11,8 @@ namespace app {
 
 gui::Window* createWindowByName(std::string_view className, gui::Window* owner)
 {
-    if (gui::windowclasses::has(className))
-        return gui::windowclasses::create(className, owner);
+    if (gui::Window* window = gui::windowclasses::create(className, owner))
+        return window;
     gui::messageBox(state().oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
                     QString::fromUtf8(kWindowNotAvailable), gui::BoxButtons::Ok, gui::BoxIcon::Information);
     return nullptr;

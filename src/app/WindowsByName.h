@@ -14,8 +14,8 @@ namespace app {
 inline constexpr const char* kWindowNotAvailable = "This window is not available yet.";
 
 // A new window of the class CLASSNAME with OWNER (nullptr: the application object), not shown.
-// When no such class is registered, shows kWindowNotAvailable above the frame and answers
-// nullptr.
+// When no such class is registered (or its factory makes nothing), shows kWindowNotAvailable
+// above the frame and answers nullptr.
 gui::Window* createWindowByName(std::string_view className, gui::Window* owner);
 
 } // namespace app
