@@ -64,6 +64,7 @@ BROWSER::BROWSER(gui::Window* ownerWindow) : gui::DataWindow(ownerWindow, resour
     on("URL_ADD", &BROWSER::URL_ADD);
     on("GOSEARCH", &BROWSER::GOSEARCH);
     on("FILEEXIT", &BROWSER::FILEEXIT);
+    on("BROWPROBES", &BROWSER::BROWPROBES);
 
     app::State& s = app::state();
     PREINIT();
@@ -301,6 +302,15 @@ void BROWSER::EXPOSE()
         setCompareModeMenuState(*own, currentCompareModeFacts(shell()));
     else
         setBrowseModeMenuState(*own);
+}
+
+// The alternative probe options: the dialog of that name with this window as owner, as the
+// menu's dispatch by name would make it; until that dialog is part of the program the reader
+// is told so.
+void BROWSER::BROWPROBES()
+{
+    if (gui::Window* options = app::createWindowByName("BROWPROBES", this))
+        options->show();
 }
 
 void BROWSER::URL_ADD()

@@ -63,6 +63,7 @@ private:
     void FILEEXIT();
     void RETURNTOMAIN();
     void URL_ADD();
+    void BROWPROBES();
 
     void connectControl();
     void placeWindow();

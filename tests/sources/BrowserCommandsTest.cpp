@@ -1,6 +1,7 @@
 #include "BrowserFixture.h"
 
 #include "platform/gui/Clipboard.h"
+#include "app/WindowsByName.h"
 #include "platform/gui/MessageBox.h"
 
 namespace {
@@ -209,6 +210,14 @@ TEST_F(BrowserCommands, TransferOptionsPutTheClipTextOrTheOpeningUrlOnTheClipboa
     s.cBrowserClipText.clear();
     transfer("ART2CLIP");
     EXPECT_EQ(clipboard.retrieveString(), "");
+}
+
+TEST_F(BrowserCommands, CommandsOfDialogsNotYetInTheProgramSaySo)
+{
+    loaded("http://127.0.0.1/u.htm", "U");
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserProbes));
+    ASSERT_EQ(m_driver.boxes().size(), 1u);
+    EXPECT_EQ(m_driver.boxes().front().text, app::kWindowNotAvailable);
 }
 
 TEST_F(BrowserCommands, ExitEndsTheRunAndLeavesTheClipboard)

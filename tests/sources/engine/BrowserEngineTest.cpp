@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
@@ -114,13 +115,23 @@ TEST_F(BrowserEngine, TitleShownThenBackAndForwardThroughTheHistory)
     // The screenshot of the window showing a page, kept for a person to look at.
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserBack));
     ASSERT_TRUE(captionBecomes(browser, "Page A"));
-    waitUntil([] { return false; }, 1500ms); // let the page paint
+    QWidget* window = m_frame->mainWindow();
+    QPixmap shot;
+    // Page A has been painted once the page's area (below the toolbar) shows its blue link.
+    const bool painted = waitUntil([&] {
+        shot = window->screen()->grabWindow(window->winId());
+        const QImage image = shot.toImage();
+        for (int y = image.height() / 6; y < image.height() / 2; ++y)
+            for (int x = 0; x < image.width() / 2; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qBlue(pixel) > 150 && qRed(pixel) < 80 && qGreen(pixel) < 80)
+                    return true;
+            }
+        return false;
+    });
+    EXPECT_TRUE(painted) << "the page shows in the window";
     const QString folder = QStringLiteral(VELMORAN_BINARY_DIR "/artifacts");
     QDir().mkpath(folder);
-    QWidget* window = m_frame->mainWindow();
-    QPixmap shot = window->screen()->grabWindow(window->winId());
-    if (shot.isNull())
-        shot = window->grab();
     EXPECT_TRUE(shot.save(folder + "/browser-window.png"));
 }
 
