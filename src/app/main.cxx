@@ -1,8 +1,11 @@
 #include "app/Program.h"
+#include "sources/SourcesWindows.h"
 
 int main(int argc, char** argv)
 {
     // Each subsystem's registration function, as the subsystems join the program.
-    const std::vector<app::Registration> subsystems = {};
+    const std::vector<app::Registration> subsystems = {
+        sources::registerSourcesWindows,
+    };
     return app::runProgram(argc, argv, subsystems);
 }

@@ -1,0 +1,211 @@
+#include "BrowserFixture.h"
+
+#include "platform/gui/Animation.h"
+#include "platform/gui/StatusBar.h"
+#include "sources/HISTORYBOX.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using namespace browsertest;
+
+const std::string kU = "http://127.0.0.1/u.htm";
+const std::string kV = "http://127.0.0.1/v.htm";
+const std::string kW = "http://127.0.0.1/w.htm";
+
+QStringList history()
+{
+    QStringList entries;
+    for (const auto& entry : app::state().aUrlHistory)
+        entries << QString::fromStdString(entry);
+    return entries;
+}
+
+TEST_F(BrowserTest, OpeningNavigatesToTheHandedOffUrlAndGreysTheButtonsUntilTheFirstDownload)
+{
+    sources::BROWSER& browser = open(kU);
+
+    EXPECT_EQ(control().calls(), QStringList({"Navigate " + QString::fromStdString(kU)}));
+    EXPECT_EQ(browser.cHomeUrl(), QString::fromStdString(kU));
+    EXPECT_TRUE(browser.isZoomed());
+    EXPECT_EQ(browser.caption(), "");
+    EXPECT_FALSE(app::state().lCompareMode);
+    EXPECT_FALSE(m_frame->toolBar()->isShown()) << "the frame's own toolbar is hidden";
+    EXPECT_EQ(m_frame->commandWindow(), &browser) << "the frame shows the browser's menu and toolbar";
+    EXPECT_EQ(history(), QStringList({QString::fromStdString(kU)}));
+    EXPECT_EQ(m_driver.shown(browser, "HISTORYBOX"), QString::fromStdString(kU));
+
+    for (const int button : kBrowserButtons) {
+        const bool always = button == id::BrowserCompare || button == id::BrowserCancel;
+        EXPECT_EQ(buttonEnabled(browser, button), always) << button;
+    }
+    auto& animation = browser.oDownloadAnimation();
+    control().fireDownloadBegin();
+    EXPECT_TRUE(animation.isPlaying());
+    control().fireDownloadComplete();
+    EXPECT_FALSE(animation.isPlaying());
+    for (const int button : kBrowserButtons)
+        EXPECT_TRUE(buttonEnabled(browser, button)) << button;
+}
+
+TEST_F(BrowserTest, WindowPlacesItselfOneCascadeStepPerListedChild)
+{
+    open(kU);
+    open(kV);
+    open(kW);
+    ASSERT_EQ(m_frame->children().size(), 3u);
+    const int canvasHeight = m_frame->canvasArea().height();
+
+    auto* fourth = new sources::BROWSER(m_frame); // n = 4: three listed, and the new window
+    EXPECT_EQ(fourth->origin(), QPoint(80, 80));
+    EXPECT_EQ(fourth->size(), QSize(625, canvasHeight * 2 / 3));
+    fourth->show(gui::ShowState::Zoomed);
+    m_driver.settle();
+    EXPECT_TRUE(fourth->isZoomed());
+}
+
+TEST_F(BrowserTest, TitleChangeSetsCaptionGlobalsAndHistory)
+{
+    for (const bool clip : {true, false}) {
+        SCOPED_TRACE(clip ? "titles clipped" : "titles not clipped");
+        app::State& s = app::state();
+        s.cBrowserClipText = "citation";
+        s.lClipPageTitle = clip;
+        sources::BROWSER& browser = open(kU);
+        control().loadPage(QString::fromStdString(kV), "Page V");
+        m_driver.settle();
+
+        EXPECT_EQ(browser.caption(), "Page V");
+        EXPECT_EQ(s.cPageTitle, "Page V");
+        EXPECT_EQ(s.cPageUrl, kV);
+        EXPECT_EQ(s.cBrowserClipText, clip ? "Page V" : "citation");
+        EXPECT_EQ(history(), QStringList({QString::fromStdString(kV), QString::fromStdString(kU)}));
+        EXPECT_EQ(m_driver.lines(browser, "HISTORYBOX"),
+                  QStringList({QString::fromStdString(kV), QString::fromStdString(kU)}));
+        browser.destroy();
+        m_driver.settle();
+    }
+}
+
+TEST_F(BrowserTest, EmptyStatusTextLeavesOneBlank)
+{
+    open(kU);
+    control().fireStatusTextChange("http://127.0.0.1/link.htm");
+    EXPECT_EQ(m_frame->statusBar()->message(), "http://127.0.0.1/link.htm");
+    control().fireStatusTextChange("");
+    EXPECT_EQ(m_frame->statusBar()->message(), " ");
+}
+
+TEST_F(BrowserTest, BackForwardAndHomeFollowTheOneHistory)
+{
+    const QString u = QString::fromStdString(kU), v = QString::fromStdString(kV), w = QString::fromStdString(kW);
+    sources::BROWSER& browser = open(kU);
+    control().loadPage(u, "U");
+    control().loadPage(v, "V");
+    control().fireDownloadComplete();
+    control().clearCalls();
+
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserBack));
+    EXPECT_EQ(control().calls(), QStringList({"Navigate " + u}));
+    control().loadPage(u, "U");
+    EXPECT_EQ(m_driver.lines(browser, "HISTORYBOX"), QStringList({u}));
+
+    control().clearCalls();
+    ASSERT_TRUE(m_driver.chooseMenuItem(*m_frame, id::Forward));
+    EXPECT_EQ(control().calls(), QStringList({"Navigate " + v}));
+    control().loadPage(v, "V");
+    EXPECT_EQ(m_driver.lines(browser, "HISTORYBOX"), QStringList({v, u}));
+
+    control().clearCalls();
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserForward));
+    EXPECT_TRUE(control().calls().isEmpty()) << "forward on the front entry goes nowhere";
+
+    control().loadPage(w, "W");
+    control().clearCalls();
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserHome));
+    EXPECT_EQ(control().calls(), QStringList({"Navigate " + u}));
+}
+
+TEST_F(BrowserTest, ASecondWindowStartsTheHistoryAfreshAndTheFirstStepsThroughIt)
+{
+    const QString u = QString::fromStdString(kU), v = QString::fromStdString(kV), w = QString::fromStdString(kW);
+    sources::BROWSER& first = open(kU);
+    control(0).loadPage(v, "V");
+    sources::BROWSER& second = open(kW);
+    EXPECT_EQ(history(), QStringList({w}));
+    EXPECT_EQ(m_driver.lines(first, "HISTORYBOX"), QStringList({v, u})) << "the old box keeps its list";
+
+    control(0).clearCalls();
+    first.send("BACK");
+    EXPECT_TRUE(control(0).calls().isEmpty());
+
+    control(1).loadPage("http://127.0.0.1/y.htm", "Y");
+    first.send("BACK");
+    EXPECT_EQ(control(0).calls(), QStringList({"Navigate " + w})) << "the first window goes to the second's page";
+    EXPECT_TRUE(control(1).calls().size() == 1);
+    EXPECT_EQ(first.cHomeUrl(), u);
+    EXPECT_EQ(second.cHomeUrl(), w);
+}
+
+TEST_F(BrowserTest, ReloadCancelAndSearchGoToTheControl)
+{
+    open(kU);
+    control().fireDownloadComplete();
+    control().clearCalls();
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserRefresh));
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCancel));
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserSearch));
+    EXPECT_EQ(control().calls(), QStringList({"Refresh", "Stop", "GoSearch"}));
+}
+
+TEST_F(BrowserTest, FrameSearchOpensAWindowOnTheLastUrlThenTheSearchPage)
+{
+    m_frame->send("GOSEARCH");
+    m_driver.settle();
+    auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    EXPECT_EQ(control().calls(), QStringList({"Navigate ", "GoSearch"}));
+    EXPECT_EQ(browser.cHomeUrl(), "");
+    EXPECT_EQ(history(), QStringList({""}));
+}
+
+TEST_F(BrowserTest, EnterInTheHistoryBoxNavigatesAndEntersTheHistoryAtOnce)
+{
+    const QString u = QString::fromStdString(kU);
+    sources::BROWSER& browser = open(kU);
+    auto& box = browser.oHistoryBox();
+    QLineEdit* edit = box.combo()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    control().clearCalls();
+
+    m_driver.type(browser, "HISTORYBOX", "http://127.0.0.1/typed.htm");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(control().calls(), QStringList({"Navigate http://127.0.0.1/typed.htm"}));
+    EXPECT_EQ(history(), QStringList({"http://127.0.0.1/typed.htm", u}));
+
+    control().clearCalls();
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_F4);
+    m_driver.settle();
+    box.combo()->hidePopup();
+    EXPECT_TRUE(control().calls().isEmpty()) << "arrow keys and F4 navigate nowhere";
+}
+
+TEST_F(BrowserTest, AChoiceFromTheListNavigatesWithoutMovingTheHistory)
+{
+    const QString u = QString::fromStdString(kU), v = QString::fromStdString(kV);
+    sources::BROWSER& browser = open(kU);
+    control().loadPage(v, "V");
+    control().clearCalls();
+
+    m_driver.select(browser, "HISTORYBOX", 2);
+    EXPECT_EQ(control().calls(), QStringList({"Navigate " + u}));
+    EXPECT_EQ(app::state().nUrlHistoryPos, 1);
+    control().loadPage(u, "U");
+    EXPECT_EQ(history(), QStringList({u, v, u})) << "the chosen entry is entered again";
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "LoopbackHttpServer.h"
+
+#include "app/BrowseHandoff.h"
+#include "app/MAINMENU.h"
+#include "app/MenuIds.h"
+#include "app/Registration.h"
+#include "app/State.h"
+#include "app/VORN_SHELLWINDOW.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowClasses.h"
+#include "platform/gui/testing/Driver.h"
+#include "sources/BROWSER.h"
+#include "sources/SourcesWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace id = app::menuid;
+
+// Runs the event loop until done() holds or the time-out passes. The timer only wakes the loop
+// to look at the clock.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s)
+{
+    QDeadlineTimer deadline(timeout);
+    QTimer wake;
+    wake.start(50);
+    QEventLoop loop;
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+QByteArray page(const QByteArray& title, const QByteArray& body)
+{
+    return "<html><head><title>" + title + "</title></head><body style=\"font-family:sans-serif\"><h1>" + title +
+           "</h1>" + body + "</body></html>";
+}
+
+class BrowserEngine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        app::resetState();
+        gui::registerAll();
+        app::registerAppWindows();
+        sources::registerSourcesWindows();
+        m_server.addPage("/a.htm", page("Page A", "<p>The first page, served on the loopback address.</p>"
+                                                  "<p><a href=\"/b.htm\">On to page B</a></p>"));
+        m_server.addPage("/b.htm", page("Page B", "<p>The second page.</p>"));
+        m_server.addHeldPath("/held.htm");
+
+        m_frame = new app::VORN_SHELLWINDOW(nullptr);
+        app::state().oMainShell = m_frame;
+        m_frame->setMenu(std::make_unique<app::MAINMENU>(m_frame));
+        m_frame->setSize(QSize(1000, 700));
+        m_frame->show();
+    }
+    void TearDown() override { app::resetState(); }
+
+    sources::BROWSER& open(const QByteArray& path)
+    {
+        app::state().cUrlToLoad = m_server.url(path).toStdString();
+        EXPECT_TRUE(app::BROWSE_HANDOFF());
+        return static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    }
+    bool captionBecomes(sources::BROWSER& browser, const QString& caption)
+    {
+        return waitUntil([&] { return browser.caption() == caption; });
+    }
+    bool buttonsEnabled(sources::BROWSER& browser)
+    {
+        return browser.toolBar()->isItemEnabled(id::BrowserBack);
+    }
+
+    gui::testing::Driver m_driver;
+    webtest::LoopbackHttpServer m_server;
+    app::VORN_SHELLWINDOW* m_frame = nullptr;
+};
+
+TEST_F(BrowserEngine, TitleShownThenBackAndForwardThroughTheHistory)
+{
+    sources::BROWSER& browser = open("/a.htm");
+    ASSERT_TRUE(captionBecomes(browser, "Page A"));
+    ASSERT_TRUE(waitUntil([&] { return buttonsEnabled(browser); }));
+    EXPECT_EQ(app::state().cPageTitle, "Page A");
+    EXPECT_EQ(app::state().cPageUrl, m_server.url("/a.htm").toStdString());
+
+    browser.JUMP(m_server.url("/b.htm"));
+    ASSERT_TRUE(captionBecomes(browser, "Page B"));
+    EXPECT_EQ(app::state().aUrlHistory.size(), 2u);
+
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserBack));
+    ASSERT_TRUE(captionBecomes(browser, "Page A"));
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserForward));
+    ASSERT_TRUE(captionBecomes(browser, "Page B"));
+    EXPECT_EQ(app::state().nUrlHistoryPos, 1);
+
+    // The screenshot of the window showing a page, kept for a person to look at.
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserBack));
+    ASSERT_TRUE(captionBecomes(browser, "Page A"));
+    QWidget* window = m_frame->mainWindow();
+    QPixmap shot;
+    // Page A has been painted once the page's area (below the toolbar) shows its blue link.
+    const bool painted = waitUntil([&] {
+        shot = window->screen()->grabWindow(window->winId());
+        const QImage image = shot.toImage();
+        for (int y = image.height() / 6; y < image.height() / 2; ++y)
+            for (int x = 0; x < image.width() / 2; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qBlue(pixel) > 150 && qRed(pixel) < 80 && qGreen(pixel) < 80)
+                    return true;
+            }
+        return false;
+    });
+    EXPECT_TRUE(painted) << "the page shows in the window";
+    const QString folder = QStringLiteral(VELMORAN_BINARY_DIR "/artifacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(folder + "/browser-window.png"));
+}
+
+TEST_F(BrowserEngine, StopEndsAHeldLoadAndReloadAsksTheServerAgain)
+{
+    sources::BROWSER& browser = open("/a.htm");
+    ASSERT_TRUE(captionBecomes(browser, "Page A"));
+    ASSERT_TRUE(waitUntil([&] { return buttonsEnabled(browser); }));
+    const int before = m_server.requestCount("/a.htm");
+
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserRefresh));
+    ASSERT_TRUE(waitUntil([&] { return m_server.requestCount("/a.htm") > before; }));
+    EXPECT_TRUE(captionBecomes(browser, "Page A"));
+
+    sources::BROWSER& held = open("/held.htm");
+    ASSERT_TRUE(waitUntil([&] { return m_server.requestCount("/held.htm") > 0; }));
+    EXPECT_FALSE(buttonsEnabled(held)) << "no download has completed yet";
+    ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCancel));
+    EXPECT_TRUE(waitUntil([&] { return buttonsEnabled(held); })) << "the stopped load completes";
+}
+
+} // namespace
