@@ -89,6 +89,12 @@ QIcon Resources::icon(const QString& name)
     const QString file = path(Kind::Icon, name);
     if (!file.isEmpty()) {
         QIcon icon(file);
+        if (!icon.isNull() && icon.availableSizes().isEmpty()) {
+            // A scalable picture (SVG) names no size of its own: it is taken at the size it is
+            // drawn for, so it behaves like an icon of fixed pixels in image lists and windows.
+            const QPixmap drawn(file);
+            icon = drawn.isNull() ? QIcon() : QIcon(drawn);
+        }
         if (!icon.availableSizes().isEmpty())
             return icon;
     }

@@ -35,6 +35,17 @@ TEST(Resources, FindsAResourceByNameWithoutRegardToCase)
     EXPECT_FALSE(gui::Resources::path(gui::Resources::Kind::Clip, "testclip").isEmpty());
 }
 
+TEST(Resources, AnSvgIconHasTheSizeItIsDrawnFor)
+{
+    const QIcon icon = gui::Resources::icon("TestSvgIcon");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage().pixel(8, 8), qRgb(0, 160, 0));
+    gui::ImageList list(QSize(20, 20));
+    list.add(icon);
+    EXPECT_EQ(centre(list.pixmap(1)), qRgb(0, 160, 0));
+}
+
 TEST(Resources, TwoObjectsFromOneResourceShowTheSamePicture)
 {
     EXPECT_EQ(gui::Resources::bitmap("TestPicture").toImage(),
