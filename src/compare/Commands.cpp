@@ -1,0 +1,66 @@
+#include "compare/Commands.h"
+
+#include "compare/Shared.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowClasses.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateText.h"
+
+namespace compare {
+
+std::string renderRtf(std::string_view markup)
+{
+    auto& g = shared();
+    g.cRtfStuffText = markup;
+    RTFSTUFF();
+    return g.cRtfStuffText;
+}
+
+std::string plainText(std::string_view rtf)
+{
+    auto& g = shared();
+    g.cTransferText = rtf;
+    RTFCLEAR();
+    return g.cTransferText;
+}
+
+void enableMenuItem(int id, bool on)
+{
+    if (auto* frame = shared().oMainShell; frame && frame->menu())
+        frame->menu()->enableItem(id, on);
+}
+
+void enableToolItem(int id, bool on)
+{
+    if (auto* frame = shared().oMainShell; frame && frame->toolBar())
+        frame->toolBar()->enableItem(id, on);
+}
+
+void setStatusText(const QString& text)
+{
+    if (auto* frame = shared().oMainShell; frame && frame->statusBar())
+        frame->statusBar()->setMessage(text);
+}
+
+bool openByName(std::string_view className, gui::Window* owner, const QString& what)
+{
+    if (auto* window = gui::windowclasses::create(className, owner)) {
+        window->show();
+        return true;
+    }
+    gui::messageBox(owner, QString::fromUtf8("Velmoran\u00AE"),
+                    what + QStringLiteral(" is not available in this version of Velmoran."),
+                    gui::BoxButtons::Ok, gui::BoxIcon::Information);
+    return false;
+}
+
+std::string todayText()
+{
+    return rtl::dateText(rtl::localDate(rtl::clock().now()));
+}
+
+} // namespace compare
