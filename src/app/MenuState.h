@@ -1,0 +1,38 @@
+#pragma once
+// The menu-state functions: each recomputes which of the frame's commands the reader may use,
+// from the frame's child windows, the single-instance flags, the trace tables OVRIM.DBT and
+// MASTEN.DBT and the clipboard trace, and greys or ungreys the commands on the frame's current
+// menu (the toolbar button of the same id follows its item). They keep no state; the scans
+// move the trace tables' shared record, as their comments say. A trace table that is not open
+// counts as empty; without a frame or a menu they do nothing.
+
+#include <array>
+#include <string_view>
+
+namespace app {
+
+// The captions of the three single-instance probe windows. A frame child whose caption begins
+// with one of them is a probe window; every other child is a data view.
+inline constexpr std::array<std::string_view, 3> PROBE_WINDOW_CAPTIONS = {
+    "Discipline-centric web links. . .",
+    "Traditional topics to probe",
+    "Probe for e-Journal articles to examine",
+};
+// Whether a caption is a probe window's (begins with one of the three, case-sensitive).
+bool isProbeWindowCaption(std::string_view caption);
+
+// 30554, 30553, 32026 (and 30550, 30551 with no child at all) from the frame's children.
+void CHECKVIEWS();
+// 30542, 30544, 30543 from lProbeViewOpen, lDiscViewOpen, lJournalViewOpen.
+void CHECKINSTANCES();
+// 30537 from a FREQUENT_SITE row in OVRIM.DBT; leaves OVRIM.DBT at end of file.
+void CHECKFREQUENT();
+// 30539 from a FUTURE_SITE row in OVRIM.DBT; leaves OVRIM.DBT on its first record.
+void CHECKFUTURE();
+// 30538 (menu and toolbar) from visit rows in OVRIM.DBT, probe-log rows in MASTEN.DBT and the
+// clipboard trace; leaves both tables on their first record.
+void CHECKTRACE();
+// 30547 from the record counts of OVRIM.DBT and MASTEN.DBT; moves neither.
+void CHECKPURGE();
+
+} // namespace app
