@@ -2,7 +2,10 @@
 
 #include "compare/Commands.h"
 #include "compare/PROBEYIELDALT.h"
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "kb/Metaphors.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/ComboBox.h"
@@ -90,7 +93,7 @@ void ElementPage::construct()
     combo.setToolTip(QStringLiteral("Click here to activate metaphor / modes selection options"));
     combo.setTextColor(gui::predefinedColor(gui::color::Blue));
     combo.setBackground(gui::predefinedColor(gui::color::White));
-    for (const auto& metaphor : focused() ? shared().aFocusedMetaphors : shared().aFuzzyMetaphors)
+    for (const auto& metaphor : focused() ? app::state().aFocusedMetaphors : app::state().aFuzzyMetaphors)
         combo.addItem(qs(metaphor.name), metaphor.number);
     combo.setCurrentItemNo(0);
 
@@ -104,7 +107,7 @@ void ElementPage::construct()
 
 void ElementPage::PREINIT()
 {
-    auto& g = shared();
+    auto& g = app::state();
     std::vector<std::int32_t> members;
     if (focused()) {
         g.aFocusedChainElements.clear();
@@ -120,7 +123,7 @@ void ElementPage::PREINIT()
     // The view's slot: the copies its dialogs read.
     const auto* view = dynamic_cast<const PROBEYIELDALT*>(owner());
     const int n = view ? view->slot() : g.nViewCount;
-    if (ViewSlot* slot = g.slot(n)) {
+    if (app::ViewSlot* slot = viewSlot(n)) {
         if (focused()) {
             slot->FocusedExcerpts = lists_.excerpts;
             slot->FocusedSoWhat = lists_.soWhatTexts;
@@ -142,7 +145,7 @@ void ElementPage::PREINIT()
 
 void ElementPage::POSTINIT()
 {
-    auto& g = shared();
+    auto& g = app::state();
     for (const char* name : {mainTextName(), sourceTextName()}) {
         auto& rich = control<gui::RichEdit>(name);
         rich.setParagraphAlignment(gui::RichEdit::Alignment::Left);
@@ -177,8 +180,8 @@ void ElementPage::POSTINIT()
 
 void ElementPage::VIEWSET()
 {
-    auto& g = shared();
-    ViewSlot* slot = g.slot(nSlot);
+    auto& g = app::state();
+    app::ViewSlot* slot = viewSlot(nSlot);
     if (!slot)
         return;
     if (focused()) {
@@ -203,7 +206,7 @@ void ElementPage::PREDICTRELATA()
 void ElementPage::EXPOSE()
 {
     gui::DataWindow::EXPOSE();
-    auto& g = shared();
+    auto& g = app::state();
     int& pending = focused() ? g.nSkipToFocused : g.nSkipToFuzzy;
     // A number beyond this page's members was chosen on another view's page of this kind; it
     // stays for that page.
@@ -230,7 +233,7 @@ void ElementPage::FOCUSCHANGE(bool gained)
 
 void ElementPage::WHICHMETAPHORS1()
 {
-    auto& g = shared();
+    auto& g = app::state();
     auto& list = focused() ? g.aFocusedMetaphors : g.aFuzzyMetaphors;
     aMetaphorNumbers.clear();
     list = {};
@@ -248,7 +251,7 @@ void ElementPage::WHICHMETAPHORS2()
     control("METAPHORBUTTON").disable();
     auto& combo = control<gui::ComboBox>(comboName());
     combo.clear();
-    for (const auto& metaphor : focused() ? shared().aFocusedMetaphors : shared().aFuzzyMetaphors)
+    for (const auto& metaphor : focused() ? app::state().aFocusedMetaphors : app::state().aFuzzyMetaphors)
         combo.addItem(qs(metaphor.name), metaphor.number);
     combo.setCurrentItemNo(0);
     combo.show();
@@ -262,12 +265,12 @@ void ElementPage::LISTBOXSELECT(const gui::ControlEvent& event)
     const auto& combo = control<gui::ComboBox>(comboName());
     if (const int k = combo.currentItemNo(); k > 0)
         nSelectedMetaphor = combo.itemValue(k).toInt();
-    shared().nChosenMetaphor = nSelectedMetaphor;
+    app::state().nChosenMetaphor = nSelectedMetaphor;
 }
 
 void ElementPage::METAPHORBUTTON()
 {
-    auto& g = shared();
+    auto& g = app::state();
     auto& texts = focused() ? g.aFocusedMetaphorTexts : g.aFuzzyMetaphorTexts;
     auto& soWhat = focused() ? g.cFocusedMetaphorSoWhat : g.cFuzzyMetaphorSoWhat;
     texts = {};
@@ -347,19 +350,19 @@ void ElementPage::CLIPBOARDBUTTON()
 {
     if (nMember < 1 || nMember > nMembers)
         return;
-    auto& g = shared();
+    auto& g = app::state();
     const auto& texts = lists_.memberTexts[static_cast<std::size_t>(nMember - 1)];
     g.cTransferText = texts.main + "\r\n" + texts.source;
-    RTFCLEAR();
-    SEND2CLIP();
-    CLIPMESSAGE();
+    app::RTFCLEAR();
+    app::SEND2CLIP();
+    app::CLIPMESSAGE();
 }
 
 void ElementPage::RELATABUTTON()
 {
     if (nMember < 1 || nMember > nMembers)
         return;
-    auto& g = shared();
+    auto& g = app::state();
     g.nRelataElement = lists_.elementNumbers[static_cast<std::size_t>(nMember - 1)];
     if (g.oMainShell)
         g.oMainShell->setPointer(gui::Pointer::Busy);
@@ -369,7 +372,7 @@ void ElementPage::RELATABUTTON()
 
 void ElementPage::SKIPTOBUTTON()
 {
-    auto& g = shared();
+    auto& g = app::state();
     (focused() ? g.aSkipToFocused : g.aSkipToFuzzy) = lists_.excerpts;
     openByName(focused() ? "SKIPTOFOC" : "SKIPTOFUZZ", owner(), QStringLiteral("Skip to"));
 }
@@ -378,7 +381,7 @@ void ElementPage::setTopicCodes()
 {
     if (nMember < 1 || nMember > nMembers)
         return;
-    auto& g = shared();
+    auto& g = app::state();
     const auto i = static_cast<std::size_t>(nMember - 1);
     g.cSelTopicCode1 = lists_.topicCodes[0][i];
     g.cSelTopicCode2 = lists_.topicCodes[1][i];

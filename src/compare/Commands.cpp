@@ -1,6 +1,9 @@
 #include "compare/Commands.h"
 
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
@@ -12,37 +15,39 @@
 
 namespace compare {
 
+app::ViewSlot* viewSlot(int n)
+{
+    auto& store = app::state().VIEW_SLOTS;
+    if (n < 1 || n > static_cast<int>(store.size()))
+        return nullptr;
+    return &store[static_cast<std::size_t>(n - 1)];
+}
+
 std::string renderRtf(std::string_view markup)
 {
-    auto& g = shared();
+    auto& g = app::state();
     g.cRtfStuffText = markup;
-    RTFSTUFF();
+    app::RTFSTUFF();
     return g.cRtfStuffText;
 }
 
 std::string plainText(std::string_view rtf)
 {
-    auto& g = shared();
+    auto& g = app::state();
     g.cTransferText = rtf;
-    RTFCLEAR();
+    app::RTFCLEAR();
     return g.cTransferText;
 }
 
 void enableMenuItem(int id, bool on)
 {
-    if (auto* frame = shared().oMainShell; frame && frame->menu())
+    if (gui::ShellWindow* frame = app::state().oMainShell; frame && frame->menu())
         frame->menu()->enableItem(id, on);
-}
-
-void enableToolItem(int id, bool on)
-{
-    if (auto* frame = shared().oMainShell; frame && frame->toolBar())
-        frame->toolBar()->enableItem(id, on);
 }
 
 void setStatusText(const QString& text)
 {
-    if (auto* frame = shared().oMainShell; frame && frame->statusBar())
+    if (gui::ShellWindow* frame = app::state().oMainShell; frame && frame->statusBar())
         frame->statusBar()->setMessage(text);
 }
 

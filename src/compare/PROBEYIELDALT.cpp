@@ -3,7 +3,10 @@
 #include "compare/ALTTABCONTROL1_PAGE.h"
 #include "compare/Commands.h"
 #include "compare/PageRules.h"
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "kb/ProbeLog.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MessageBox.h"
@@ -26,7 +29,7 @@ const char* const kFreshStart =
 
 std::vector<gui::Window*> frameChildren()
 {
-    auto* frame = shared().oMainShell;
+    gui::ShellWindow* frame = app::state().oMainShell;
     return frame ? frame->children() : std::vector<gui::Window*>{};
 }
 
@@ -56,7 +59,7 @@ PROBEYIELDALT::PROBEYIELDALT(gui::Window* ownerWindow)
 // The twenty-fifth view of a series stops the program before anything of it is built.
 void PROBEYIELDALT::PREINIT()
 {
-    auto& g = shared();
+    auto& g = app::state();
     const auto children = frameChildren();
     if (children.size() < 2)
         g.nViewCount = 0;
@@ -72,21 +75,21 @@ void PROBEYIELDALT::PREINIT()
         if (const auto* view = dynamic_cast<const PROBEYIELDALT*>(child))
             held.push_back(view->slot());
     }
-    slot_ = slotForNewView(g.nViewCount, held, kViewSlots);
+    slot_ = slotForNewView(g.nViewCount, held, app::kViewSlotCount);
     if (g.oMainShell)
         g.oMainShell->setPointer(gui::Pointer::Busy);
 }
 
 void PROBEYIELDALT::POSTINIT()
 {
-    auto& g = shared();
+    auto& g = app::state();
     const std::string term = kb::citationTermPart(rtl::rtrim(g.cProbeTerm));
     setCaption(QString::fromStdString(term));
     kb::appendProbeLogRow(*g.oMastenDbt, term, kb::TermTraceLevel::CITATION_TERM,
                           rtl::localDate(rtl::clock().now()));
-    enableMenuItem(menuid::FullScreen);
-    enableMenuItem(menuid::TraceWizard);
-    enableMenuItem(menuid::PurgeTrace);
+    enableMenuItem(app::menuid::FullScreen);
+    enableMenuItem(app::menuid::TraceWizard);
+    enableMenuItem(app::menuid::PurgeTrace);
     setStatusText(QStringLiteral("Text materials illustrating the active probe term"));
     g.lProbeViewOpen = true;
     BUTTONSET();
@@ -95,34 +98,34 @@ void PROBEYIELDALT::POSTINIT()
 void PROBEYIELDALT::BUTTONSET()
 {
     enableSystemMenu(true);
-    if (auto* frame = shared().oMainShell)
+    if (gui::ShellWindow* frame = app::state().oMainShell)
         frame->repaint();
 }
 
 void PROBEYIELDALT::EXPOSE()
 {
     gui::DataWindow::EXPOSE();
-    auto& g = shared();
+    auto& g = app::state();
     if (g.oMainShell)
         g.oMainShell->setCaption(QString::fromStdString(g.cShellCaption));
     if (isIconic()) {
-        enableMenuItem(menuid::IconOnly, false);
-        enableMenuItem(menuid::FullScreen);
+        enableMenuItem(app::menuid::IconOnly, false);
+        enableMenuItem(app::menuid::FullScreen);
     } else {
-        enableMenuItem(menuid::IconOnly);
+        enableMenuItem(app::menuid::IconOnly);
     }
     if (isZoomed()) {
-        enableMenuItem(menuid::FullScreen, false);
-        enableMenuItem(menuid::IconOnly);
+        enableMenuItem(app::menuid::FullScreen, false);
+        enableMenuItem(app::menuid::IconOnly);
     } else {
-        enableMenuItem(menuid::FullScreen);
+        enableMenuItem(app::menuid::FullScreen);
     }
-    CHECKFREQUENT();
-    CHECKFUTURE();
-    CHECKINSTANCES();
-    CHECKPURGE();
-    CHECKTRACE();
-    CHECKVIEWS();
+    app::CHECKFREQUENT();
+    app::CHECKFUTURE();
+    app::CHECKINSTANCES();
+    app::CHECKPURGE();
+    app::CHECKTRACE();
+    app::CHECKVIEWS();
     if (g.oMainShell)
         g.oMainShell->repaint();
 }
@@ -130,11 +133,11 @@ void PROBEYIELDALT::EXPOSE()
 void PROBEYIELDALT::CLOSE()
 {
     gui::DataWindow::CLOSE();
-    shared().lProbeViewOpen = false;
+    app::state().lProbeViewOpen = false;
     const auto count = frameChildren().size();
-    enableMenuItem(menuid::CloseActive, count > 1);
-    enableMenuItem(menuid::CloseAll, count > 1);
-    enableMenuItem(menuid::Cascade, count > 2);
+    enableMenuItem(app::menuid::CloseActive, count > 1);
+    enableMenuItem(app::menuid::CloseAll, count > 1);
+    enableMenuItem(app::menuid::Cascade, count > 2);
 }
 
 void PROBEYIELDALT::GOFOCUSED() { control<gui::TabControl>("ALTTABCONTROL1").selectTab(*page1_); }

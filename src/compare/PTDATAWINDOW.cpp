@@ -2,7 +2,10 @@
 
 #include "compare/Commands.h"
 #include "compare/PROBEYIELDALT.h"
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "compare/TABCONTROL1_PAGE.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/ShellWindow.h"
@@ -44,13 +47,13 @@ PTDATAWINDOW::PTDATAWINDOW(gui::Window* ownerWindow)
 
 void PTDATAWINDOW::PREINIT()
 {
-    if (auto* frame = shared().oMainShell)
+    if (gui::ShellWindow* frame = app::state().oMainShell)
         frame->setPointer(gui::Pointer::Busy);
 }
 
 void PTDATAWINDOW::POSTINIT()
 {
-    auto& g = shared();
+    auto& g = app::state();
     if (g.oMainShell)
         g.oMainShell->setPointer(gui::Pointer::Arrow);
     g.lProbeViewOpen = true;
@@ -62,7 +65,7 @@ void PTDATAWINDOW::GOPROBE() { control<gui::TabControl>("TABCONTROL1").selectTab
 // The view hand-off: the picked term and its two chain keys, then a new view beside the picker.
 void PTDATAWINDOW::PASSTHROUGH()
 {
-    auto& g = shared();
+    auto& g = app::state();
     const int index = g.nProbeTermIndex;
     if (index < 1 || index > static_cast<int>(g.aProbeTerms.size()))
         return;
@@ -80,17 +83,16 @@ void PTDATAWINDOW::PASSTHROUGH()
 
 void PTDATAWINDOW::KILL()
 {
-    enableMenuItem(menuid::ProbePicker);
-    shared().lProbeViewOpen = false;
+    enableMenuItem(app::menuid::ProbePicker);
+    app::state().lProbeViewOpen = false;
     endWindow();
 }
 
 void PTDATAWINDOW::CLOSE()
 {
     gui::DataWindow::CLOSE();
-    auto& g = shared();
-    enableMenuItem(menuid::ProbePicker);
-    enableToolItem(menuid::PickerButton);
+    auto& g = app::state();
+    enableMenuItem(app::menuid::ProbePicker);
     g.lProbeViewOpen = false;
     if (g.oMainShell)
         g.oMainShell->setPointer(gui::Pointer::Arrow);
@@ -99,21 +101,21 @@ void PTDATAWINDOW::CLOSE()
 void PTDATAWINDOW::EXPOSE()
 {
     gui::DataWindow::EXPOSE();
-    auto& g = shared();
+    auto& g = app::state();
     if (g.oMainShell)
         g.oMainShell->setCaption(QString::fromStdString(g.cShellCaption));
     g.lProbeViewOpen = true;
-    for (const int id : {menuid::ReturnToMain, menuid::GoHome, menuid::Forward, menuid::Back, menuid::Refresh,
-                         menuid::Cancel, menuid::ProbeOptions, menuid::AddBookmark, menuid::BrowseSearch,
-                         menuid::BrowserTransfer})
+    for (const int id : {app::menuid::ReturnToMain, app::menuid::GoHome, app::menuid::Forward, app::menuid::Back, app::menuid::Refresh,
+                         app::menuid::Cancel, app::menuid::ProbeOptions, app::menuid::AddBookmark, app::menuid::BrowseSearch,
+                         app::menuid::BrowserTransfer})
         enableMenuItem(id, false);
-    enableMenuItem(menuid::FullScreen, !isZoomed());
-    enableMenuItem(menuid::IconOnly, !isIconic());
-    CHECKFREQUENT();
-    CHECKFUTURE();
-    CHECKINSTANCES();
-    CHECKPURGE();
-    CHECKTRACE();
+    enableMenuItem(app::menuid::FullScreen, !isZoomed());
+    enableMenuItem(app::menuid::IconOnly, !isIconic());
+    app::CHECKFREQUENT();
+    app::CHECKFUTURE();
+    app::CHECKINSTANCES();
+    app::CHECKPURGE();
+    app::CHECKTRACE();
 }
 
 } // namespace compare

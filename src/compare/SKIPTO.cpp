@@ -3,7 +3,10 @@
 #include "compare/ALTTABCONTROL1_PAGE.h"
 #include "compare/PROBEYIELDALT.h"
 #include "compare/PageRules.h"
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/ListBox.h"
 
@@ -38,7 +41,7 @@ void SkipToDialog::construct()
 
 void SkipToDialog::PREINIT()
 {
-    aMemberLines = memberLines(focused_ ? shared().aSkipToFocused : shared().aSkipToFuzzy);
+    aMemberLines = memberLines(focused_ ? app::state().aSkipToFocused : app::state().aSkipToFuzzy);
 }
 
 void SkipToDialog::POSTINIT() { enableSystemMenu(false); }
@@ -66,7 +69,7 @@ void SkipToDialog::handBack()
     const int chosen = control<gui::ListBox>("LISTBOX1").currentItemNo();
     if (chosen < 1)
         return;
-    (focused_ ? shared().nSkipToFocused : shared().nSkipToFuzzy) = chosen;
+    (focused_ ? app::state().nSkipToFocused : app::state().nSkipToFuzzy) = chosen;
     auto* view = dynamic_cast<PROBEYIELDALT*>(owner());
     endWindow();
     if (view) {

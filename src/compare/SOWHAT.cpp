@@ -1,7 +1,10 @@
 #include "compare/SOWHAT.h"
 
 #include "compare/Commands.h"
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/RichEdit.h"
 #include "platform/gui/ShellWindow.h"
@@ -36,9 +39,9 @@ void SoWhatDialog::construct()
 // The member the page recorded last: its excerpt and its observations, read once.
 void SoWhatDialog::POSTINIT()
 {
-    auto& g = shared();
+    auto& g = app::state();
     const int s = focused_ ? g.nFocusedSlot : g.nFuzzySlot;
-    if (const ViewSlot* slot = g.slot(s)) {
+    if (const app::ViewSlot* slot = viewSlot(s)) {
         const int p = focused_ ? slot->FocusedPosition : slot->FuzzyPosition;
         const auto& excerpts = focused_ ? slot->FocusedExcerpts : slot->FuzzyExcerpts;
         const auto& soWhat = focused_ ? slot->FocusedSoWhat : slot->FuzzySoWhat;

@@ -1,7 +1,10 @@
 #include "compare/TABCONTROL1_PAGE.h"
 
 #include "compare/PageRules.h"
-#include "compare/Shared.h"
+#include "app/MenuIds.h"
+#include "app/MenuState.h"
+#include "app/State.h"
+#include "app/TextHelpers.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/Font.h"
@@ -69,7 +72,7 @@ TABCONTROL1_PAGE1::TABCONTROL1_PAGE1(gui::Window* picker)
     on("CANCELBUTTON", &TABCONTROL1_PAGE1::CANCELBUTTON);
     PREINIT();
     build();
-    control<gui::ListBox>("SCANLIST").fill(toLines(shared().aProbeTerms));
+    control<gui::ListBox>("SCANLIST").fill(toLines(app::state().aProbeTerms));
     dressPage(*this, "SCANLIST", "FIXEDTEXT1", QStringLiteral("Scan for a probe term"));
     POSTINIT();
 }
@@ -97,7 +100,7 @@ void TABCONTROL1_PAGE1::PROBESYSTEMBUTTON()
     const int line = control<gui::ListBox>("SCANLIST").currentItemNo();
     if (line < 1)
         return;
-    shared().nProbeTermIndex = line;
+    app::state().nProbeTermIndex = line;
     if (owner())
         owner()->send("PASSTHROUGH");
 }
@@ -123,7 +126,7 @@ TABCONTROL1_PAGE2::TABCONTROL1_PAGE2(gui::Window* picker)
 
 void TABCONTROL1_PAGE2::PREINIT()
 {
-    shared().aSeekList = shared().aProbeTerms;
+    app::state().aSeekList = app::state().aProbeTerms;
 }
 
 void TABCONTROL1_PAGE2::POSTINIT()
@@ -134,7 +137,7 @@ void TABCONTROL1_PAGE2::POSTINIT()
 
 void TABCONTROL1_PAGE2::fillSeekList()
 {
-    control<gui::ListBox>("SEEKLIST").fill(toLines(shared().aSeekList));
+    control<gui::ListBox>("SEEKLIST").fill(toLines(app::state().aSeekList));
 }
 
 // The list moves to the first term that begins with the text; the refilled list has no
@@ -142,7 +145,7 @@ void TABCONTROL1_PAGE2::fillSeekList()
 void TABCONTROL1_PAGE2::EDITCHANGE(const gui::ControlEvent& event)
 {
     gui::DataWindow::EDITCHANGE(event);
-    auto& g = shared();
+    auto& g = app::state();
     const auto window = seekWindow(g.aProbeTerms, control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString());
     g.aSeekList = window.lines;
     control("PROBESYSTEMBUTTON").disable();
@@ -165,7 +168,7 @@ void TABCONTROL1_PAGE2::LISTBOXCLICK(const gui::ControlEvent& event)
 // A seek line stands for the first term, in table order, that begins with it.
 void TABCONTROL1_PAGE2::PROBESYSTEMBUTTON()
 {
-    auto& g = shared();
+    auto& g = app::state();
     const int line = control<gui::ListBox>("SEEKLIST").currentItemNo();
     if (line < 1 || line > static_cast<int>(g.aSeekList.size()))
         return;
