@@ -1,0 +1,135 @@
+#include "platform/xbase/FieldFormat.h"
+
+#include "platform/xbase/DbfHeader.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace xbase::detail {
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+double parseNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Up to 18 significant digits are exact in 64 bits; longer numbers go to from_chars.
+    const std::size_t start = i;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0)
+        return 0.0;
+    double value = 0.0;
+    if (count <= 18) {
+        value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    } else {
+        const auto result = std::from_chars(text.data() + start, text.data() + i, value,
+                                            std::chars_format::fixed);
+        if (result.ec != std::errc())
+            return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<std::string> formatNumber(double value, int width, int decimals)
+{
+    if (!std::isfinite(value) || width <= 0)
+        return std::nullopt;
+    char buf[400];
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    std::string_view digits(buf, static_cast<std::size_t>(result.ptr - buf));
+    // A value that rounds to zero is written without its sign.
+    if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos)
+        digits.remove_prefix(1);
+    if (digits.size() > static_cast<std::size_t>(width))
+        return std::nullopt;
+    std::string out(static_cast<std::size_t>(width) - digits.size(), ' ');
+    out.append(digits);
+    return out;
+}
+
+std::string numberText(double value, int decimals)
+{
+    auto text = formatNumber(value, 399, decimals);
+    if (!text)
+        return "0";
+    const auto first = text->find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text->substr(first);
+}
+
+std::optional<std::string> numericKey(double value, int width, int decimals)
+{
+    if (value < 0)
+        return std::nullopt;
+    auto text = formatNumber(value, width, decimals);
+    if (!text)
+        return std::nullopt;
+    if (text->find('-') != std::string::npos)
+        return std::nullopt;
+    for (char& c : *text) {
+        if (c != ' ')
+            break;
+        c = '0';
+    }
+    return text;
+}
+
+std::optional<std::uint32_t> parseMemoBlock(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\0'))
+        ++i;
+    std::uint64_t block = 0;
+    std::size_t digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits) {
+        block = block * 10 + static_cast<unsigned>(text[i] - '0');
+        if (block > 0xFFFFFFFFu)
+            return std::nullopt;
+    }
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\0'))
+        ++i;
+    if (i != text.size())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(block);
+}
+
+std::string memoFieldText(std::uint32_t block)
+{
+    if (block == 0)
+        return std::string(dbf::kMemoWidth, ' ');
+    return *formatNumber(block, dbf::kMemoWidth, 0);
+}
+
+} // namespace xbase::detail

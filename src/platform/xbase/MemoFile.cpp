@@ -1,0 +1,91 @@
+#include "platform/xbase/MemoFile.h"
+
+#include "platform/xbase/ByteOrder.h"
+#include "platform/xbase/Table.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mman.h>
+
+namespace xbase::detail {
+
+MemoReader::MemoReader(const std::filesystem::path& path) : m_path(path)
+{
+    PosixFile file = PosixFile::openExisting(path, false);
+    const std::uint64_t size = file.size();
+    if (size < dbt::kBlockSize)
+        throw Error(path.string(), "the memo file is shorter than its 512-byte header");
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd(), 0);
+    if (map == MAP_FAILED)
+        throw Error(path.string(), "cannot map the memo file: " + systemMessage(errno));
+    m_data = static_cast<const char*>(map);
+    m_size = size;
+}
+
+MemoReader::~MemoReader()
+{
+    if (m_data != nullptr)
+        ::munmap(const_cast<char*>(m_data), m_size);
+}
+
+std::string_view MemoReader::memo(std::uint32_t block) const
+{
+    const std::uint64_t start = std::uint64_t(block) * dbt::kBlockSize;
+    if (block == 0 || start >= m_size) {
+        throw Error(m_path.string(), "memo block " + std::to_string(block) + " lies outside the memo file ("
+                                         + std::to_string(m_size / dbt::kBlockSize) + " blocks)");
+    }
+    const char* begin = m_data + start;
+    const std::size_t room = m_size - static_cast<std::size_t>(start);
+    const void* end = std::memchr(begin, dbt::kEnd, room);
+    if (end == nullptr) {
+        throw Error(m_path.string(), "the memo at block " + std::to_string(block)
+                                         + " runs to the end of the file without its end mark");
+    }
+    return {begin, static_cast<std::size_t>(static_cast<const char*>(end) - begin)};
+}
+
+MemoWriter::MemoWriter(const std::filesystem::path& path) : m_file(PosixFile::create(path))
+{
+    const std::string header(dbt::kBlockSize, '\0');
+    m_file.writeAll(header.data(), header.size(), 0);
+}
+
+std::uint32_t MemoWriter::write(std::string_view bytes)
+{
+    if (bytes.find(dbt::kEnd) != std::string_view::npos)
+        throw Error(m_file.path().string(), "a memo text holds the end mark 0x1A");
+    const std::size_t stored = bytes.size() + 2;
+    const std::size_t blocks = (stored + dbt::kBlockSize - 1) / dbt::kBlockSize;
+    if (std::uint64_t(m_nextFree) + blocks > 0xFFFFFFFFu)
+        throw Error(m_file.path().string(), "the memo file is full");
+    const std::uint32_t block = m_nextFree;
+    m_pending.append(bytes);
+    m_pending.append(2, dbt::kEnd);
+    m_pending.append(blocks * dbt::kBlockSize - stored, '\0');
+    m_nextFree += static_cast<std::uint32_t>(blocks);
+    if (m_pending.size() >= (1u << 20))
+        flush();
+    return block;
+}
+
+void MemoWriter::flush()
+{
+    m_file.writeAll(m_pending.data(), m_pending.size(), m_pendingAt);
+    m_pendingAt += m_pending.size();
+    m_pending.clear();
+}
+
+void MemoWriter::finish()
+{
+    if (!m_file.isOpen())
+        return;
+    flush();
+    char next[4];
+    putU32(next, m_nextFree);
+    m_file.writeAll(next, sizeof next, dbt::kNextFree);
+    m_file.sync();
+    m_file.close();
+}
+
+} // namespace xbase::detail

@@ -1,0 +1,211 @@
+#include "platform/xbase/NtxIndex.h"
+
+#include "platform/xbase/ByteOrder.h"
+#include "platform/xbase/NtxFormat.h"
+#include "platform/xbase/PosixFile.h"
+#include "platform/xbase/Table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace xbase::detail {
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+NtxIndex::NtxIndex(const std::filesystem::path& path, const std::vector<DbfField>& fields,
+                   std::uint32_t recordCount)
+    : m_path(path)
+{
+    const std::string name = path.string();
+    PosixFile file = PosixFile::openExisting(path, false);
+    const std::uint64_t size = file.size();
+    if (size < ntx::kPageSize)
+        throw Error(name, "the index is shorter than its header page");
+    if (size > 0x7FFFFFFFu)
+        throw Error(name, "the index is too large");
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    file.readExact(bytes.data(), bytes.size(), 0);
+    const NtxHeader header = NtxHeader::parse(bytes.data(), name);
+
+    // The key expression of every index here is a bare field name.
+    const std::string_view expression = trimmed(header.expression);
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const DbfField& f) { return sameNameWithoutCase(f.def.name, expression); });
+    if (field == fields.end())
+        throw Error(name, "the key expression '" + header.expression + "' is not a field of the table");
+    m_field = static_cast<std::size_t>(field - fields.begin());
+    m_keyLength = header.keyLength;
+    m_decimals = header.decimals;
+    switch (field->def.type) {
+    case FieldType::Character:
+        if (field->def.length != m_keyLength) {
+            throw Error(name, "the key length " + std::to_string(m_keyLength) + " does not match field "
+                                  + field->def.name + " of width " + std::to_string(field->def.length));
+        }
+        break;
+    case FieldType::Numeric:
+        m_numeric = true;
+        if (field->def.length != m_keyLength || field->def.decimals != m_decimals) {
+            throw Error(name, "the key length " + std::to_string(m_keyLength) + "." + std::to_string(m_decimals)
+                                  + " does not match field " + field->def.name);
+        }
+        break;
+    default:
+        throw Error(name, "the key field " + field->def.name + " is neither character nor numeric");
+    }
+    load(bytes, header.root, header.maxItems, header.itemSize, recordCount);
+}
+
+void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxItems, int itemSize,
+                    std::uint32_t recordCount)
+{
+    const std::string name = m_path.string();
+    const std::size_t pages = file.size() / ntx::kPageSize;
+    const auto checkPage = [&](std::uint32_t offset, const char* role) {
+        if (offset % ntx::kPageSize != 0 || offset < ntx::kPageSize
+            || std::size_t(offset) + ntx::kPageSize > file.size()) {
+            throw Error(name, std::string(role) + " page offset " + std::to_string(offset)
+                                  + " lies outside the index");
+        }
+    };
+    const std::size_t slotsStart = ntx::kOffsetsAt + 2 * (std::size_t(maxItems) + 1);
+    std::vector<bool> visited(pages, false);
+
+    struct Frame {
+        const char* page;
+        std::uint16_t count;
+        std::uint16_t next;   // the slot to handle next
+        bool childDone;       // the child of slot NEXT has been walked
+    };
+    std::vector<Frame> stack;
+    const auto slot = [&](const Frame& f, std::size_t i) {
+        return f.page + getU16(f.page + ntx::kOffsetsAt + 2 * i);
+    };
+    const auto enter = [&](std::uint32_t offset, const char* role) {
+        checkPage(offset, role);
+        const std::size_t number = offset / ntx::kPageSize;
+        if (visited[number])
+            throw Error(name, "page " + std::to_string(offset) + " is reached twice (a cycle of pages)");
+        visited[number] = true;
+        const char* page = file.data() + offset;
+        const std::uint16_t count = getU16(page + ntx::kCountAt);
+        if (count > maxItems) {
+            throw Error(name, "page " + std::to_string(offset) + " holds " + std::to_string(count)
+                                  + " keys, more than " + std::to_string(maxItems));
+        }
+        for (std::size_t i = 0; i <= count; ++i) {
+            const std::size_t at = getU16(page + ntx::kOffsetsAt + 2 * i);
+            const std::size_t need = i < count ? std::size_t(itemSize) : 4;
+            if (at < slotsStart || at + need > ntx::kPageSize) {
+                throw Error(name, "page " + std::to_string(offset) + " has item offset " + std::to_string(at)
+                                      + " outside the page");
+            }
+        }
+        stack.push_back({page, count, 0, false});
+    };
+
+    enter(root, "the root");
+    bool unordered = false;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next > f.count) {
+            stack.pop_back();
+            continue;
+        }
+        const char* item = slot(f, f.next);
+        if (!f.childDone) {
+            f.childDone = true;
+            const std::uint32_t child = getU32(item + ntx::kChildAt);
+            if (child != 0)
+                enter(child, "a child"); // invalidates F
+            continue;
+        }
+        if (f.next < f.count) {
+            const std::uint32_t recNo = getU32(item + ntx::kRecNoAt);
+            if (recNo == 0 || recNo > recordCount) {
+                throw Error(name, "the index names record " + std::to_string(recNo) + " of a table of "
+                                      + std::to_string(recordCount) + " records");
+            }
+            const char* key = item + ntx::kKeyAt;
+            if (!m_recNos.empty()) {
+                const int order = std::memcmp(this->key(m_recNos.size() - 1).data(), key, std::size_t(m_keyLength));
+                if (order > 0)
+                    throw Error(name, "the keys are out of order");
+                if (order == 0 && m_recNos.back() > recNo)
+                    unordered = true;
+            }
+            m_keys.insert(m_keys.end(), key, key + m_keyLength);
+            m_recNos.push_back(recNo);
+        }
+        ++f.next;
+        f.childDone = false;
+    }
+
+    if (unordered) {
+        // Equal keys go in record-number order.
+        std::vector<std::size_t> order(m_recNos.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int c = std::memcmp(key(a).data(), key(b).data(), std::size_t(m_keyLength));
+            return c != 0 ? c < 0 : m_recNos[a] < m_recNos[b];
+        });
+        std::vector<char> keys;
+        std::vector<std::uint32_t> recNos;
+        keys.reserve(m_keys.size());
+        recNos.reserve(m_recNos.size());
+        for (const std::size_t i : order) {
+            keys.insert(keys.end(), key(i).begin(), key(i).end());
+            recNos.push_back(m_recNos[i]);
+        }
+        m_keys = std::move(keys);
+        m_recNos = std::move(recNos);
+    }
+}
+
+std::size_t NtxIndex::findPrefix(std::string_view prefix) const
+{
+    if (prefix.size() > std::size_t(m_keyLength))
+        return npos;
+    std::size_t lo = 0;
+    std::size_t hi = size();
+    const std::size_t n = prefix.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (std::memcmp(m_keys.data() + mid * std::size_t(m_keyLength), prefix.data(), n) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo == size() || std::memcmp(m_keys.data() + lo * std::size_t(m_keyLength), prefix.data(), n) != 0)
+        return npos;
+    return lo;
+}
+
+std::size_t NtxIndex::positionOf(std::uint32_t recNo) const
+{
+    if (m_positions.empty()) {
+        std::uint32_t highest = 0;
+        for (const auto r : m_recNos)
+            highest = std::max(highest, r);
+        m_positions.assign(std::size_t(highest) + 1, 0);
+        // The first position holding a record wins, should a damaged index hold it twice.
+        for (std::size_t pos = m_recNos.size(); pos-- > 0;)
+            m_positions[m_recNos[pos]] = static_cast<std::uint32_t>(pos + 1);
+    }
+    if (recNo >= m_positions.size() || m_positions[recNo] == 0)
+        return npos;
+    return m_positions[recNo] - 1;
+}
+
+} // namespace xbase::detail

@@ -1,0 +1,174 @@
+#include "platform/xbase/Windows1252.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace xbase {
+namespace {
+
+// Code points of the bytes 0x80-0x9F; the undefined ones keep their own value.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr char32_t codePointOf(unsigned byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
+}
+
+// UTF-8 of each byte, at most three bytes long; length in the fourth.
+struct Utf8Of {
+    std::array<std::array<char, 4>, 256> bytes{};
+    constexpr Utf8Of()
+    {
+        for (unsigned b = 0; b < 256; ++b) {
+            const char32_t cp = codePointOf(b);
+            auto& out = bytes[b];
+            if (cp < 0x80) {
+                out = {char(cp), 0, 0, 1};
+            } else if (cp < 0x800) {
+                out = {char(0xC0 | (cp >> 6)), char(0x80 | (cp & 0x3F)), 0, 2};
+            } else {
+                out = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)),
+                       char(0x80 | (cp & 0x3F)), 3};
+            }
+        }
+    }
+};
+constexpr Utf8Of kUtf8Of;
+
+bool isAscii(std::string_view bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+void appendConverted(std::string& out, std::string_view bytes, bool memo)
+{
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size() * 3);
+    char* dst = out.data() + start;
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned b = src[i];
+        if (b < 0x80) {
+            *dst++ = char(b);
+            continue;
+        }
+        if (memo && b == 0x8D && i + 1 < n && src[i + 1] == 0x0A) {
+            *dst++ = ' ';
+            ++i;
+            continue;
+        }
+        const auto& seq = kUtf8Of.bytes[b];
+        dst[0] = seq[0];
+        dst[1] = seq[1];
+        dst[2] = seq[2];
+        dst += seq[3];
+    }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+}
+
+// The byte for code point CP, or '?' when Windows-1252 lacks it.
+char byteOf(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return char(cp);
+    for (unsigned i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == cp)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+void appendFromWindows1252(std::string& out, std::string_view bytes)
+{
+    if (isAscii(bytes))
+        out.append(bytes);
+    else
+        appendConverted(out, bytes, false);
+}
+
+std::string fromWindows1252(std::string_view bytes)
+{
+    if (isAscii(bytes))
+        return std::string(bytes);
+    std::string out;
+    appendConverted(out, bytes, false);
+    return out;
+}
+
+std::string memoFromWindows1252(std::string_view bytes)
+{
+    if (isAscii(bytes))
+        return std::string(bytes);
+    std::string out;
+    appendConverted(out, bytes, true);
+    return out;
+}
+
+std::string toWindows1252(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned b = s[i];
+        if (b < 0x80) {
+            out.push_back(char(b));
+            ++i;
+            continue;
+        }
+        // The sequence this lead byte opens, with the range its second byte must fall in
+        // (which rules out overlong forms, surrogates and code points past U+10FFFF).
+        int len = 0;
+        char32_t cp = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2, cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3, cp = b & 0x0F;
+            low = b == 0xE0 ? 0xA0 : 0x80;
+            high = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4, cp = b & 0x07;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF;
+        }
+        if (len == 0) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        // A malformed sequence gives one '?' for the bytes read so far; the byte that broke
+        // it starts afresh.
+        int taken = 1;
+        for (; taken < len && i + taken < n; ++taken) {
+            const unsigned c = s[i + taken];
+            if (c < low || c > high)
+                break;
+            low = 0x80;
+            high = 0xBF;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        out.push_back(taken == len ? byteOf(cp) : '?');
+        i += taken;
+    }
+    return out;
+}
+
+} // namespace xbase
