@@ -209,9 +209,9 @@ void Reader::readSettings(const std::vector<SourceRecord>& records)
     for (const auto& record : records) {
         if (record.kind == "record") {
             record.allowOnly({"text"});
-            const int n = integerIn(record.where, "", record.header, 1, kSettingsFixed, "settings record");
+            const int n = integerIn(record.where, "@" + record.kind, record.header, 1, kSettingsFixed, "settings record");
             if (!seen.insert(n).second)
-                throw SourceError(record.where, "", "settings record " + record.header + " is given twice");
+                throw SourceError(record.where, "@" + record.kind, "settings record " + record.header + " is given twice");
             const SourceField* text = record.find("text");
             if (text == nullptr)
                 throw SourceError(record.where, "text", "missing: a @record needs it");
@@ -223,17 +223,17 @@ void Reader::readSettings(const std::vector<SourceRecord>& records)
         const bool category = record.kind == "category";
         const std::size_t codeLength = category ? 2 : 3;
         if (record.header.size() != codeLength || !isLetters(record.header)) {
-            throw SourceError(record.where, "", "'" + record.header + "' is no " + (category ? "category code (two letters)" : "topic code (three letters)"));
+            throw SourceError(record.where, "@" + record.kind, "'" + record.header + "' is no " + (category ? "category code (two letters)" : "topic code (three letters)"));
         }
         auto& codes = category ? m_categories : m_codes;
         if (!codes.insert(record.header).second)
-            throw SourceError(record.where, "", "code '" + record.header + "' is given twice");
+            throw SourceError(record.where, "@" + record.kind, "code '" + record.header + "' is given twice");
         const SourceField& name = required(record, "name");
         const std::string line = record.header + " " + name.value;
         checkText(record.at(name), "name", line, width);
         (category ? m_categoryLines : m_codeLines).push_back(line);
         if (category && m_categoryLines.size() > std::size_t(kLastCategoryRecord - kFirstCategoryRecord + 1))
-            throw SourceError(record.where, "", "more categories than settings records 71 to 150 can hold");
+            throw SourceError(record.where, "@" + record.kind, "more categories than settings records 71 to 150 can hold");
     }
 }
 
@@ -244,12 +244,12 @@ void Reader::readSources(const std::vector<SourceRecord>& records)
     for (const auto& record : records) {
         record.allowOnly({"text"});
         if (record.header.empty())
-            throw SourceError(record.where, "", "a @source needs an id");
+            throw SourceError(record.where, "@" + record.kind, "a @source needs an id");
         const auto number = static_cast<std::int32_t>(m_data.sources.size() + 1);
         if (std::to_string(number).size() > std::size_t(width))
-            throw SourceError(record.where, "", "more sources than field AI can number");
+            throw SourceError(record.where, "@" + record.kind, "more sources than field AI can number");
         if (!m_sources.emplace(record.header, number).second)
-            throw SourceError(record.where, "", "source '" + record.header + "' is given twice");
+            throw SourceError(record.where, "@" + record.kind, "source '" + record.header + "' is given twice");
         const SourceField& text = required(record, "text");
         checkText(record.at(text), "text", text.value, 0, true);
         m_data.sources.push_back({number, text.value});
@@ -271,9 +271,9 @@ void Reader::readMetaphors(const std::vector<SourceRecord>& records)
     const int width = widthOf(kb::layouts::koralDbt(), "ART");
     std::array<const SourceRecord*, kMetaphors + 1> byNumber{};
     for (const auto& record : records) {
-        const int n = integerIn(record.where, "", record.header, 1, kMetaphors, "metaphor or mode number");
+        const int n = integerIn(record.where, "@" + record.kind, record.header, 1, kMetaphors, "metaphor or mode number");
         if (byNumber[std::size_t(n)] != nullptr)
-            throw SourceError(record.where, "", "metaphor or mode " + record.header + " is given twice");
+            throw SourceError(record.where, "@" + record.kind, "metaphor or mode " + record.header + " is given twice");
         byNumber[std::size_t(n)] = &record;
     }
     std::vector<std::string> lines;
@@ -322,11 +322,11 @@ void Reader::collectTopicNames(const std::vector<SourceRecord>& records)
         if (record.kind != "topic")
             continue;
         if (record.header.empty())
-            throw SourceError(record.where, "", "a @topic needs its text");
-        checkText(record.where, "", record.header, width);
+            throw SourceError(record.where, "@" + record.kind, "a @topic needs its text");
+        checkText(record.where, "@" + record.kind, record.header, width);
         const auto matrix = static_cast<std::int32_t>(m_topicNumbers.size() + 1);
         if (!m_topicNumbers.emplace(record.header, matrix).second)
-            throw SourceError(record.where, "", "topic '" + record.header + "' is given twice");
+            throw SourceError(record.where, "@" + record.kind, "topic '" + record.header + "' is given twice");
     }
 }
 
@@ -354,9 +354,9 @@ void Reader::readElements(const std::vector<SourceRecord>& records)
     for (const auto& record : records) {
         record.allowOnly({"source", "metaphors", "relata", "context", "codes", "text", "sowhat"});
         ElementRow row;
-        row.number = integerIn(record.where, "", record.header, kFirstElement, kLastChainElement, "element number");
+        row.number = integerIn(record.where, "@" + record.kind, record.header, kFirstElement, kLastChainElement, "element number");
         if (!m_elementNumbers.insert(row.number).second)
-            throw SourceError(record.where, "", "element " + record.header + " is given twice");
+            throw SourceError(record.where, "@" + record.kind, "element " + record.header + " is given twice");
         row.source = sourceNumber(record);
         const SourceField& text = required(record, "text");
         checkText(record.at(text), "text", text.value, 0, true);
@@ -434,11 +434,11 @@ void Reader::readTopics(const std::vector<SourceRecord>& records)
             continue;
         record.allowOnly({"elements", "relata"});
         if (record.header.empty())
-            throw SourceError(record.where, "", "a @chain needs a name");
+            throw SourceError(record.where, "@" + record.kind, "a @chain needs a name");
         const SourceField& elements = required(record, "elements");
         NamedChain chain{elementList(record, elements), yesNo(record, "relata"), origin(record, elements), 0};
         if (!named.emplace(record.header, std::move(chain)).second)
-            throw SourceError(record.where, "", "chain '" + record.header + "' is given twice");
+            throw SourceError(record.where, "@" + record.kind, "chain '" + record.header + "' is given twice");
     }
 
     // Keys: a chain's key is the number of the first topic whose focused chain it is; a chain
@@ -530,9 +530,9 @@ void Reader::readArticles(const std::vector<SourceRecord>& records)
     for (const auto& record : records) {
         record.allowOnly({"codes", "cite"});
         ArticleRow row;
-        row.number = integerIn(record.where, "", record.header, 1, kLastArticle, "article number");
+        row.number = integerIn(record.where, "@" + record.kind, record.header, 1, kLastArticle, "article number");
         if (!m_articleNumbers.insert(row.number).second)
-            throw SourceError(record.where, "", "article " + record.header + " is given twice");
+            throw SourceError(record.where, "@" + record.kind, "article " + record.header + " is given twice");
         const SourceField& cite = required(record, "cite");
         checkText(record.at(cite), "cite", cite.value, width);
         if (const auto problem = citationProblem(cite.value))
@@ -550,8 +550,8 @@ void Reader::readTerms(const std::vector<SourceRecord>& records)
     for (const auto& record : records) {
         record.allowOnly({"list", "articles"});
         if (record.header.empty())
-            throw SourceError(record.where, "", "a @term needs its text");
-        checkText(record.where, "", record.header, width);
+            throw SourceError(record.where, "@" + record.kind, "a @term needs its text");
+        checkText(record.where, "@" + record.kind, record.header, width);
         TermRow row;
         row.number = static_cast<std::int32_t>(m_data.terms.size() + 1);
         row.text = record.header;
@@ -573,9 +573,9 @@ void Reader::readPatterns(const std::vector<SourceRecord>& records)
     for (const auto& record : records) {
         record.allowOnly({"name", "articles", "description"});
         PatternRow row;
-        row.number = integerIn(record.where, "", record.header, 1, kLastPattern, "pattern number");
+        row.number = integerIn(record.where, "@" + record.kind, record.header, 1, kLastPattern, "pattern number");
         if (!numbers.insert(row.number).second)
-            throw SourceError(record.where, "", "pattern " + record.header + " is given twice");
+            throw SourceError(record.where, "@" + record.kind, "pattern " + record.header + " is given twice");
         const SourceField& name = required(record, "name");
         checkText(record.at(name), "name", name.value, width);
         row.name = name.value;
@@ -598,14 +598,14 @@ void Reader::readWebSources(const std::vector<SourceRecord>& records)
         record.allowOnly({"url", "owner", "category", "codes", "connote"});
         const auto recordNumber = static_cast<std::int32_t>(m_data.webSources.size() + 1);
         if (record.header.empty())
-            throw SourceError(record.where, "", "a @web record needs the source's description");
+            throw SourceError(record.where, "@" + record.kind, "a @web record needs the source's description");
         const SourceField& url = required(record, "url");
         if ((url.value.rfind("http://", 0) != 0 && url.value.rfind("https://", 0) != 0)
             || url.value.find(' ') != std::string::npos)
             throw SourceError(record.at(url), "url", "must be an http or https address without blanks");
         WebRow row;
         row.bookUrl = record.header + " | " + url.value;
-        checkText(record.where, "", record.header, 0);
+        checkText(record.where, "@" + record.kind, record.header, 0);
         checkText(record.at(url), "url", url.value, 0);
         if (const std::size_t length = storedLength(row.bookUrl); length > std::size_t(width)) {
             throw SourceError(record.at(url), "url", "the description, \" | \" and the URL take " + std::to_string(length)
