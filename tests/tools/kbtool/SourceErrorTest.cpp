@@ -92,6 +92,11 @@ const BadSource kCases[] = {
      "text", "text: Francis Bacon", "brace"},
 };
 
+void PrintTo(const BadSource& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
+
 class SourceErrors : public testing::TestWithParam<BadSource> {};
 
 TEST_P(SourceErrors, NameFileLineAndFieldAndWriteNothing)
