@@ -18,6 +18,8 @@
 
 #include <QIcon>
 
+#include <stdexcept>
+
 namespace compare {
 
 namespace {
@@ -108,6 +110,9 @@ void ElementPage::construct()
 void ElementPage::PREINIT()
 {
     auto& g = app::state();
+    if (!g.oMastenDbf || !g.oDravelinDbf || !g.oPelkDbf)
+        throw std::runtime_error("The compare view needs the tables MASTEN.DBF, DRAVELIN.DBF and PELK.DBF, "
+                                 "which are not open.");
     std::vector<std::int32_t> members;
     if (focused()) {
         g.aFocusedChainElements.clear();

@@ -19,6 +19,8 @@
 
 #include <QIcon>
 
+#include <stdexcept>
+
 namespace compare {
 
 namespace {
@@ -85,6 +87,8 @@ void PROBEYIELDALT::POSTINIT()
     auto& g = app::state();
     const std::string term = kb::citationTermPart(rtl::rtrim(g.cProbeTerm));
     setCaption(QString::fromStdString(term));
+    if (!g.oMastenDbt)
+        throw std::runtime_error("The probe log MASTEN.DBT is not open; the view's term is not logged.");
     kb::appendProbeLogRow(*g.oMastenDbt, term, kb::TermTraceLevel::CITATION_TERM,
                           rtl::localDate(rtl::clock().now()));
     enableMenuItem(app::menuid::FullScreen);
