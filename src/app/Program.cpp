@@ -1,14 +1,18 @@
 #include "app/Program.h"
 
-#include "platform/gui/Accelerator.h"
+#include "app/MAINMENU.h"
+#include "app/MenuState.h"
+#include "app/Registration.h"
+#include "app/State.h"
+#include "app/VORN_SHELLWINDOW.h"
 #include "platform/gui/Application.h"
-#include "platform/gui/Menu.h"
-#include "platform/gui/MenuTemplate.h"
-#include "platform/gui/ShellWindow.h"
+#include "platform/gui/Resources.h"
 #include "platform/gui/StatusBar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStringList>
 
 namespace app {
@@ -34,44 +38,28 @@ QStringList missingTables(const QDir& folder)
     return missing;
 }
 
-// The frame's first menu: File with Exit, until the full main menu takes its place.
-constexpr int kFileId = 30536;
-constexpr int kExitId = 30548;
-
-const gui::MenuTemplate& frameMenu()
-{
-    static const gui::MenuTemplate menu{"FrameMenu", {
-        {0, kFileId, "&File"},
-        {1, kExitId, "E&xit\tAlt+F4"},
-    }};
-    return menu;
-}
-
-const gui::AcceleratorTemplate& frameAccelerator()
-{
-    static const gui::AcceleratorTemplate table{"FrameMenu", {{"Alt+F4", kExitId}}};
-    return table;
-}
-
 class Program final : public gui::Application {
 public:
+    explicit Program(std::vector<Registration> subsystems) : subsystems_(std::move(subsystems)) {}
+
     void start() override
     {
-        auto* frame = new gui::ShellWindow(nullptr);
-        frame->setCaption(QString::fromUtf8("Velmoran\u00AE"));
-        frame->enableStatusBar();
-        frame->statusBar()->displayTime();
+        registerAppWindows();
+        for (Registration registration : subsystems_)
+            registration();
+        QApplication::setWindowIcon(gui::Resources::icon(QStringLiteral("VORNICON")));
 
-        auto menu = std::make_unique<gui::Menu>(frameMenu());
-        menu->registerPopup(kFileId, {"_FILE", "&File", {}, {}}, 0);
-        menu->registerItem(kExitId, {"FILEEXIT", "E&xit\tAlt+F4", "Quits Velmoran\u00AE", {}});
-        menu->setAccelerator(std::make_unique<gui::Accelerator>(frameAccelerator()));
-        frame->setMenu(std::move(menu));
-        frame->on("FILEEXIT", [frame] {
-            for (gui::Window* child : frame->children())
-                child->destroy();
-            gui::quit(0);
-        });
+        // The frame with its main menu; loading the knowledge base comes before this step.
+        State& s = state();
+        auto* frame = new VORN_SHELLWINDOW(nullptr);
+        s.oMainShell = frame;
+        frame->setMenu(std::make_unique<MAINMENU>(frame));
+        frame->statusBar()->setMessageTimeout(8);
+        CHECKFREQUENT();
+        CHECKFUTURE();
+        CHECKPURGE();
+        CHECKTRACE();
+        CHECKVIEWS();
 
         const QStringList missing = missingTables(QDir::current());
         if (!missing.isEmpty())
@@ -81,13 +69,16 @@ public:
         frame->show(gui::ShowState::Zoomed);
         exec();
     }
+
+private:
+    std::vector<Registration> subsystems_;
 };
 
 } // namespace
 
-int runProgram(int argc, char** argv)
+int runProgram(int argc, char** argv, const std::vector<Registration>& subsystems)
 {
-    return gui::startApplication(argc, argv, [] { return std::make_unique<Program>(); });
+    return gui::startApplication(argc, argv, [subsystems] { return std::make_unique<Program>(subsystems); });
 }
 
 } // namespace app

@@ -2,5 +2,7 @@
 
 int main(int argc, char** argv)
 {
-    return app::runProgram(argc, argv);
+    // Each subsystem's registration function, as the subsystems join the program.
+    const std::vector<app::Registration> subsystems = {};
+    return app::runProgram(argc, argv, subsystems);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts velmoran in an empty working folder, waits until its frame is shown, keeps a
-# screenshot, then quits through File > Exit and expects a clean exit.
+# screenshot of the frame with its menu bar and toolbar and one with the File menu open, then
+# quits through the File menu's Exit (Alt+I, then X) and expects a clean exit.
 set -euo pipefail
 program=$1 camera=$2 artifacts=$3
 mkdir -p "$artifacts"
@@ -25,8 +26,9 @@ sleep 1
 "$camera" "$artifacts/smoke-frame.png"
 
 xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
+xdotool key --clearmodifiers alt+i
 sleep 0.5
+"$camera" "$artifacts/smoke-frame-menu.png"
 xdotool key x
 for _ in $(seq 1 40); do
   if ! kill -0 "$pid" 2>/dev/null; then
@@ -36,4 +38,4 @@ for _ in $(seq 1 40); do
   fi
   sleep 0.25
 done
-echo "velmoran did not quit from File > Exit"; kill "$pid"; exit 1
+echo "velmoran did not quit from F&ile > E&xit"; kill "$pid"; exit 1

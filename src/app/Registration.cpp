@@ -1,0 +1,12 @@
+#include "app/Registration.h"
+
+#include "resources/ImageResources.h"
+
+namespace app {
+
+void registerAppWindows()
+{
+    resources::registerImageResources();
+}
+
+} // namespace app
