@@ -45,7 +45,9 @@ struct ViewSlot {
     std::int32_t FuzzyPosition = 0;
 };
 
-inline constexpr int kViewSlotCount = 24;
+// A series has twenty-four views, and one view of the series before may still be open when a
+// new series starts; every open view keeps a slot of its own, so the store has one slot more.
+inline constexpr int kViewSlotCount = 25;
 
 struct State {
     State();
@@ -141,7 +143,8 @@ struct State {
     std::int32_t nProbeTermIndex = 0;          // the picked term's index in PROBE_TERM_TABLE
     QPointer<gui::Window> oCompareView;        // the view last created by its openers
     std::int32_t nViewCount = 0;               // the view being built in the series, 1 to 24
-    std::array<ViewSlot, kViewSlotCount> VIEW_SLOTS; // slot n is VIEW_SLOTS[n - 1]
+    std::array<ViewSlot, kViewSlotCount> VIEW_SLOTS; // slot n is VIEW_SLOTS[n - 1]; a new view
+                                                     // takes one that no open view holds
     std::int32_t nFocusedSlot = 0;
     std::int32_t nFuzzySlot = 0;
     std::vector<std::int32_t> aFocusedChainElements;
@@ -160,6 +163,7 @@ struct State {
     std::vector<std::string> aSkipToFuzzy;
     std::int32_t nSkipToFocused = 0;           // 0: none pending
     std::int32_t nSkipToFuzzy = 0;
+    std::vector<std::string> aSeekList;        // the picker's seek window on the term list
     // The Transfer Out hand-over
     std::int32_t nTransferDetail = 0;          // 0 to 3
     bool lTransferToClipboard = false;

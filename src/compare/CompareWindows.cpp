@@ -1,0 +1,25 @@
+#include "compare/CompareWindows.h"
+
+#include "compare/ALTTABCONTROL1_PAGE.h"
+#include "compare/PROBEYIELDALT.h"
+#include "compare/PTDATAWINDOW.h"
+#include "compare/SKIPTO.h"
+#include "compare/SOWHAT.h"
+#include "compare/TABCONTROL1_PAGE.h"
+#include "platform/gui/WindowClasses.h"
+#include "resources/CompareTemplates.h"
+
+namespace compare {
+
+void registerCompareWindows()
+{
+    resources::registerCompareTemplates();
+    gui::windowclasses::add<PTDATAWINDOW>("PTDATAWINDOW");
+    gui::windowclasses::add<PROBEYIELDALT>("PROBEYIELDALT");
+    gui::windowclasses::add<SOWHATFOCUSED>("SOWHATFOCUSED");
+    gui::windowclasses::add<SOWHATFUZZY>("SOWHATFUZZY");
+    gui::windowclasses::add<SKIPTOFOC>("SKIPTOFOC");
+    gui::windowclasses::add<SKIPTOFUZZ>("SKIPTOFUZZ");
+}
+
+} // namespace compare

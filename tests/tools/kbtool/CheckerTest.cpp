@@ -1,0 +1,99 @@
+// kbtool check on a damaged copy of the sample: each kind of broken pointer is reported with
+// its table and record.
+
+#include "TestFolder.h"
+
+#include "Checker.h"
+
+#include "kb/Layouts.h"
+#include "platform/xbase/Table.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kbtooltest::TestFolder;
+using testing::HasSubstr;
+namespace L = kb::layouts;
+
+void put(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record, const std::string& field, double value)
+{
+    auto table = xbase::Table::open(dir, layout.fileName);
+    table->goTo(record);
+    table->fieldPut(field, value);
+    table->commit();
+}
+
+// The record of MASTEN.DBF that heads the survey topic's focused chain (key 1): record 1,
+// followed by its continuation blocks, records 2 and 3.
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+    const char* expected;
+};
+
+const std::vector<Damage>& damages()
+{
+    static const std::vector<Damage> list{
+        {"SlotNamesNoElement", [](const fs::path& d) { put(d, L::mastenDbf(), 4, "ANN2", 9998); },
+         "MASTEN.DBF record 4 (key 2): slot 2 names element 9998, which does not exist"},
+        {"ContinuationPastTheEnd", [](const fs::path& d) { put(d, L::mastenDbf(), 2, "HEURMAX", 999); },
+         "MASTEN.DBF record 2 (key 1): HEURMAX names record 999, past the last record"},
+        {"UnreachableContinuation", [](const fs::path& d) { put(d, L::mastenDbf(), 1, "ANN51", 0); },
+         "MASTEN.DBF record 2 (key 1): no chain reaches this block"},
+        {"ContinuationLoop", [](const fs::path& d) { put(d, L::mastenDbf(), 2, "HEURMAX", 1); },
+         "MASTEN.DBF record 2 (key 1): HEURMAX leads back to record 1, already in this chain"},
+        {"ItemAfterTheEnd", [](const fs::path& d) { put(d, L::mastenDbf(), 4, "ANN7", 60); },
+         "MASTEN.DBF record 4 (key 2): slot 7 holds 60 after the list ended at slot 6"},
+        {"TopicKeyWithoutChain", [](const fs::path& d) { put(d, L::koralDbf(), 2, "HEAP", 7777); },
+         "KORAL.DBF record 2 (topic 'Scientific method'): HEAP 7777 names no chain"},
+        {"ElementWithoutSource", [](const fs::path& d) { put(d, L::dravelinDbf(), 51, "AI", 9999); },
+         "DRAVELIN.DBF record 51 (element 51): AI names source 9999"},
+        {"RelatedTopicMissing", [](const fs::path& d) { put(d, L::dravelinDbf(), 51, "FARG_C5", 31000); },
+         "FARG_C5 names topic 31000"},
+        {"WebOwnerMissing", [](const fs::path& d) { put(d, L::ovrimDbf(), 241, "FLT", 8888); },
+         "OVRIM.DBF record 241: FLT names element 8888"},
+        {"ConnotationNamesNoWebSource", [](const fs::path& d) { put(d, L::soldexDbf(), 1, "ANN1", 4000); },
+         "SOLDEX.DBF record 1 (key Bias): slot 1 names web-source record 4000, which does not exist"},
+        {"ArticleMissing", [](const fs::path& d) { put(d, L::tolvenDbt(), 1, "AHA1", 555); },
+         "TOLVEN.DBT record 1 (key 1): slot 1 names article 555"},
+        {"PatternWithoutChain", [](const fs::path& d) { put(d, L::varnoltDbt(), 1, "RUMEK", 77); },
+         "VARNOLT.DBT record 1 (pattern 77): MIRVA.DBF holds no chain"},
+        {"MissingIndex", [](const fs::path& d) { fs::remove(d / L::galdurDbf().indexFileName()); },
+         "GALDUR.DBF: its index Galdur.NTX is missing"},
+        {"MissingTable", [](const fs::path& d) { fs::remove(d / "PELK.DBF"); }, "PELK.DBF: cannot be opened"},
+    };
+    return list;
+}
+
+class CheckDamage : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(CheckDamage, IsReported)
+{
+    const Damage& damage = damages()[GetParam()];
+    TestFolder folder;
+    fs::copy(kbtooltest::builtSample(), folder / "kb");
+    damage.apply(folder / "kb");
+    const kbtool::CheckReport report = kbtool::checkKnowledgeBase(folder / "kb");
+    std::string all;
+    for (const auto& problem : report.problems)
+        all += problem + "\n";
+    EXPECT_THAT(all, HasSubstr(damage.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kbtool, CheckDamage, testing::Range<std::size_t>(0, damages().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) { return std::string(damages()[info.param].name); });
+
+TEST(Check, TheUndamagedSampleHasNoProblems)
+{
+    const kbtool::CheckReport report = kbtool::checkKnowledgeBase(kbtooltest::builtSample());
+    EXPECT_TRUE(report.ok());
+    EXPECT_GT(report.chains, 250u);
+    EXPECT_GT(report.links, 3000u);
+}
+
+} // namespace
