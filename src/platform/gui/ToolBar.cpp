@@ -1,5 +1,6 @@
 #include "platform/gui/ToolBar.h"
 
+#include "platform/gui/Resources.h"
 #include "platform/gui/Window.h"
 
 #include <QAction>
@@ -30,7 +31,15 @@ QPixmap ImageStrip::image(int position) const
 
 QIcon stockImage(int number)
 {
-    // The stock set: a picture that suits the command each number stands for.
+    // The program's own picture for the number (bitmap "STOCK<n>"), where it has one.
+    const QString own =
+        Resources::path(Resources::Kind::Bitmap, QStringLiteral("STOCK%1").arg(number));
+    if (!own.isEmpty()) {
+        const QPixmap picture(own);
+        if (!picture.isNull())
+            return QIcon(picture);
+    }
+    // Else a picture of the style that suits the command each number stands for.
     static const QHash<int, QStyle::StandardPixmap> pictures = {
         {1, QStyle::SP_FileDialogNewFolder},     // add
         {2, QStyle::SP_FileDialogDetailedView},  // examine the trace

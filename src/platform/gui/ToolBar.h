@@ -28,7 +28,8 @@ private:
     int imageWidth_;
 };
 
-// The GUI library's stock toolbar image of that number (an icon chosen to fit the command).
+// The stock toolbar image of that number: the program's own bitmap "STOCK<n>" (see
+// src/resources), else an icon of the style chosen to fit the command.
 QIcon stockImage(int number);
 
 enum class ButtonStyle { ImagesOnly = 1, ImageAndCaption = 2 };

@@ -1,6 +1,7 @@
 #include "platform/gui/WindowClasses.h"
 
 #include "platform/gui/ControlKinds.h"
+#include "platform/gui/DisplayControls.h"
 #include "platform/gui/Names.h"
 
 #include <QHash>
@@ -40,6 +41,7 @@ Window* create(std::string_view className, Window* owner)
 void registerAll()
 {
     controlkinds::registerStandardControls();
+    controlkinds::registerDisplayControls();
 }
 
 } // namespace gui

@@ -10,12 +10,15 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/RadioButton.h"
+#include "platform/gui/RichEdit.h"
 #include "platform/gui/SaveAsDialog.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/SingleLineEdit.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/TabControl.h"
 #include "platform/gui/ToolBar.h"
+#include "platform/gui/TreeView.h"
 #include "platform/gui/WindowClasses.h"
 
 #include <QAction>
@@ -23,9 +26,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <chrono>
 
@@ -236,6 +242,62 @@ void Driver::doubleClick(Window& window, std::string_view controlName, int itemN
     settle();
 }
 
+namespace {
+
+QTreeWidgetItem* treeItem(TreeView& tree, const QString& text)
+{
+    QTreeWidgetItem* item = tree.findItemByText(text);
+    if (!item)
+        throw Error(QStringLiteral("Tree %1 shows no item \"%2\".").arg(tree.name(), text));
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    return item;
+}
+
+} // namespace
+
+void Driver::selectTreeItem(Window& window, std::string_view controlName, const QString& text)
+{
+    auto& tree = window.control<TreeView>(controlName);
+    if (!tree.isEnabled())
+        return;
+    tree.tree()->setCurrentItem(treeItem(tree, text));
+    settle();
+}
+
+void Driver::doubleClickTreeItem(Window& window, std::string_view controlName, const QString& text)
+{
+    auto& tree = window.control<TreeView>(controlName);
+    if (!tree.isEnabled())
+        return;
+    QTreeWidget* widget = tree.tree();
+    QTreeWidgetItem* item = treeItem(tree, text);
+    widget->scrollToItem(item);
+    const QRect rect = widget->visualItemRect(item);
+    if (!rect.isValid())
+        throw Error(QStringLiteral("Tree %1 does not show item \"%2\".").arg(tree.name(), text));
+    // The events a mouse gives for a double click, in their order.
+    const QPointF at = rect.center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget->viewport(), &event);
+    }
+    settle();
+}
+
+void Driver::slide(Window& window, std::string_view controlName, int position)
+{
+    auto& slider = window.control<Slider>(controlName);
+    if (!slider.isEnabled())
+        return;
+    slider.slider()->setValue(position);
+    settle();
+}
+
 void Driver::type(Window& window, std::string_view controlName, const QString& text)
 {
     Control& control = window.control(controlName);
@@ -321,6 +383,10 @@ QString Driver::shown(Window& window, std::string_view controlName) const
         return combo->text();
     if (auto* edit = dynamic_cast<SingleLineEdit*>(&control))
         return edit->text();
+    if (auto* rich = dynamic_cast<RichEdit*>(&control))
+        return rich->plainText();
+    if (auto* tree = dynamic_cast<TreeView*>(&control))
+        return TreeView::itemText(tree->selectedItem());
     return control.caption();
 }
 
@@ -331,6 +397,12 @@ QStringList Driver::lines(Window& window, std::string_view controlName) const
         return list->items();
     if (auto* combo = dynamic_cast<ComboBox*>(&control))
         return combo->items();
+    if (auto* tree = dynamic_cast<TreeView*>(&control)) {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(tree->tree()); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
     throw Error(QStringLiteral("Control %1 has no lines.").arg(control.name()));
 }
 

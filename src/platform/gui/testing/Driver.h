@@ -79,6 +79,14 @@ public:
     void select(Window& window, std::string_view controlName, const QString& line);
     // Double-clicks a line of a list box: LISTBOXCLICK.
     void doubleClick(Window& window, std::string_view controlName, int itemNo);
+    // Selects the first item of a tree view with that text, opening the branches above it as
+    // a reader would: TREEVIEWSELECTIONCHANGED when the selection moves.
+    void selectTreeItem(Window& window, std::string_view controlName, const QString& text);
+    // Double-clicks that item with the mouse: the tree expands or collapses it, then
+    // TREEVIEWMOUSEBUTTONDOUBLECLICK.
+    void doubleClickTreeItem(Window& window, std::string_view controlName, const QString& text);
+    // Moves a slider's thumb to a position: VERTICALSLIDE or HORIZONTALSLIDE.
+    void slide(Window& window, std::string_view controlName, int position);
     // Replaces an edit's (or editable combo's) text by typing it: EDITCHANGE.
     void type(Window& window, std::string_view controlName, const QString& text);
     // Chooses a tab of a tab control (from 0): TABSELECT.
@@ -99,8 +107,9 @@ public:
 
     // --- reading ------------------------------------------------------------------------
     // What a control shows: the text of a fixed text, button, edit or group; the current
-    // line of a list or combo box.
+    // line of a list or combo box; the plain text of a rich edit; the selected item of a tree.
     QString shown(Window& window, std::string_view controlName) const;
+    // The lines of a list or combo box; the item texts of a tree view, in the tree's order.
     QStringList lines(Window& window, std::string_view controlName) const;
 
     // --- modal windows, boxes and file names ------------------------------------------
