@@ -1,15 +1,14 @@
 #include "app/Program.h"
 
-#include "platform/gui/ProcessEnvironment.h"
+#include "platform/gui/Accelerator.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/MenuTemplate.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/StatusBar.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenuBar>
-#include <QStatusBar>
 #include <QStringList>
 
 namespace app {
@@ -35,32 +34,60 @@ QStringList missingTables(const QDir& folder)
     return missing;
 }
 
+// The frame's first menu: File with Exit, until the full main menu takes its place.
+constexpr int kFileId = 30536;
+constexpr int kExitId = 30548;
+
+const gui::MenuTemplate& frameMenu()
+{
+    static const gui::MenuTemplate menu{"FrameMenu", {
+        {0, kFileId, "&File"},
+        {1, kExitId, "E&xit\tAlt+F4"},
+    }};
+    return menu;
+}
+
+const gui::AcceleratorTemplate& frameAccelerator()
+{
+    static const gui::AcceleratorTemplate table{"FrameMenu", {{"Alt+F4", kExitId}}};
+    return table;
+}
+
+class Program final : public gui::Application {
+public:
+    void start() override
+    {
+        auto* frame = new gui::ShellWindow(nullptr);
+        frame->setCaption(QString::fromUtf8("Velmoran\u00AE"));
+        frame->enableStatusBar();
+        frame->statusBar()->displayTime();
+
+        auto menu = std::make_unique<gui::Menu>(frameMenu());
+        menu->registerPopup(kFileId, {"_FILE", "&File", {}, {}}, 0);
+        menu->registerItem(kExitId, {"FILEEXIT", "E&xit\tAlt+F4", "Quits Velmoran\u00AE", {}});
+        menu->setAccelerator(std::make_unique<gui::Accelerator>(frameAccelerator()));
+        frame->setMenu(std::move(menu));
+        frame->on("FILEEXIT", [frame] {
+            for (gui::Window* child : frame->children())
+                child->destroy();
+            gui::quit(0);
+        });
+
+        const QStringList missing = missingTables(QDir::current());
+        if (!missing.isEmpty())
+            frame->statusBar()->setMessage(QObject::tr("Knowledge base not found in %1: %2 missing")
+                                               .arg(QDir::currentPath(), missing.join(", ")));
+
+        frame->show(gui::ShowState::Zoomed);
+        exec();
+    }
+};
+
 } // namespace
 
 int runProgram(int argc, char** argv)
 {
-    gui::prepareProcessEnvironment(gui::ProcessKind::Program);
-    QApplication application(argc, argv);
-
-    QMainWindow frame;
-    frame.setWindowTitle(QString::fromUtf8("Velmoran\u00AE"));
-    auto* area = new QMdiArea(&frame);
-    frame.setCentralWidget(area);
-
-    QMenu* file = frame.menuBar()->addMenu(QObject::tr("&File"));
-    QAction* exit = file->addAction(QObject::tr("E&xit"));
-    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    QObject::connect(exit, &QAction::triggered, &application, &QApplication::quit);
-
-    const QStringList missing = missingTables(QDir::current());
-    if (!missing.isEmpty())
-        frame.statusBar()->showMessage(
-            QObject::tr("Knowledge base not found in %1: %2 missing")
-                .arg(QDir::currentPath())
-                .arg(missing.join(", ")));
-
-    frame.showMaximized();
-    return application.exec();
+    return gui::startApplication(argc, argv, [] { return std::make_unique<Program>(); });
 }
 
 } // namespace app

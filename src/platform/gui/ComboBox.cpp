@@ -1,0 +1,139 @@
+#include "platform/gui/ComboBox.h"
+
+#include "platform/gui/Template.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace gui {
+
+ComboBox::ComboBox(Window& window, const ControlSpec& spec, QWidget* parent)
+    : Control(window, spec, new QComboBox(parent)), sorted_(spec.style & style::Sorted)
+{
+    QComboBox* c = combo();
+    c->setEditable(spec.style & style::DropDown);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(c, &QComboBox::activated, c, [this] { notify(ControlEventKind::ListBoxSelect); });
+    if (QLineEdit* edit = c->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, c, [this] { notify(ControlEventKind::EditChange); });
+}
+
+QComboBox* ComboBox::combo() const
+{
+    return static_cast<QComboBox*>(widget());
+}
+
+void ComboBox::clear()
+{
+    const QSignalBlocker quiet(combo());
+    combo()->clear();
+}
+
+void ComboBox::fill(const QStringList& lines)
+{
+    const QSignalBlocker quiet(combo());
+    combo()->clear();
+    for (const QString& line : lines)
+        addItem(line);
+    combo()->setCurrentIndex(-1);
+}
+
+int ComboBox::addItem(const QString& text, const QVariant& value)
+{
+    const QSignalBlocker quiet(combo());
+    int row = combo()->count();
+    if (sorted_) {
+        row = 0;
+        while (row < combo()->count()
+               && QString::compare(combo()->itemText(row), text, Qt::CaseInsensitive) <= 0)
+            ++row;
+    }
+    const QString edited = isEditable() ? combo()->currentText() : QString();
+    const int current = combo()->currentIndex();
+    combo()->insertItem(row, text, value);
+    // Adding a line leaves the selection (and an editable field's text) as it was.
+    if (current < 0)
+        combo()->setCurrentIndex(-1);
+    if (isEditable())
+        combo()->setEditText(edited);
+    return row + 1;
+}
+
+void ComboBox::deleteItem(int itemNo)
+{
+    if (itemNo < 1 || itemNo > itemCount())
+        return;
+    const QSignalBlocker quiet(combo());
+    combo()->removeItem(itemNo - 1);
+}
+
+int ComboBox::itemCount() const
+{
+    return combo()->count();
+}
+
+QString ComboBox::itemText(int itemNo) const
+{
+    return itemNo >= 1 && itemNo <= itemCount() ? combo()->itemText(itemNo - 1) : QString();
+}
+
+QVariant ComboBox::itemValue(int itemNo) const
+{
+    return itemNo >= 1 && itemNo <= itemCount() ? combo()->itemData(itemNo - 1) : QVariant();
+}
+
+QStringList ComboBox::items() const
+{
+    QStringList lines;
+    for (int row = 0; row < combo()->count(); ++row)
+        lines << combo()->itemText(row);
+    return lines;
+}
+
+int ComboBox::findItem(const QString& text, bool leadingMatch) const
+{
+    for (int row = 0; row < combo()->count(); ++row) {
+        const QString line = combo()->itemText(row);
+        if (leadingMatch ? line.startsWith(text) : line == text)
+            return row + 1;
+    }
+    return 0;
+}
+
+int ComboBox::currentItemNo() const
+{
+    return combo()->currentIndex() + 1;
+}
+
+void ComboBox::setCurrentItemNo(int itemNo)
+{
+    const QSignalBlocker quiet(combo());
+    combo()->setCurrentIndex(itemNo >= 1 && itemNo <= itemCount() ? itemNo - 1 : -1);
+}
+
+QVariant ComboBox::currentValue() const
+{
+    return itemValue(currentItemNo());
+}
+
+QString ComboBox::text() const
+{
+    return combo()->currentText();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    const QSignalBlocker quiet(combo());
+    if (isEditable())
+        combo()->setEditText(text);
+    else
+        combo()->setCurrentIndex(combo()->findText(text));
+}
+
+bool ComboBox::isEditable() const
+{
+    return combo()->isEditable();
+}
+
+} // namespace gui

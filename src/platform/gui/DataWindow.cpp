@@ -1,0 +1,67 @@
+#include "platform/gui/DataWindow.h"
+
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/Template.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace gui {
+
+DataWindow::DataWindow(Window* owner, const Template& windowTemplate)
+    : Window(Flavour::Data, owner, &windowTemplate)
+{
+}
+
+DataWindow::DataWindow(Window* owner, std::string_view templateName)
+    : DataWindow(owner, templates::get(templateName))
+{
+}
+
+void DataWindow::makeWidgets()
+{
+    const Template& t = *windowTemplate();
+    const DialogUnits units(t.qfont());
+    const QSize clientSize = units.size(t.width, t.height);
+    const QPoint placed(units.x(t.x), units.y(t.y));
+
+    if (auto* frame = dynamic_cast<ShellWindow*>(owner())) {
+        frame->build();
+        auto* surface = new QWidget;
+        surface->resize(clientSize);
+        auto* sub = frame->mdiArea()->addSubWindow(surface);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setWindowIcon(QIcon());
+        const QMargins margins = sub->contentsMargins();
+        sub->resize(clientSize.grownBy(margins));
+        if (!placed.isNull())
+            sub->move(placed);
+        sub->hide();
+        setSurface(surface, sub);
+        frame->addChild(*this);
+        return;
+    }
+    if ((t.style & style::Child) && owner()) {
+        owner()->build();
+        auto* surface = new QWidget(owner()->surface());
+        surface->resize(clientSize);
+        surface->move(placed);
+        surface->hide();
+        setSurface(surface, surface);
+        return;
+    }
+    QWidget* parent = owner() && owner()->frameWidget() ? owner()->frameWidget()->window() : nullptr;
+    Qt::WindowFlags flags = Qt::Window;
+    if (t.style & style::NoCaption)
+        flags |= Qt::FramelessWindowHint;
+    auto* surface = new QWidget(parent, flags);
+    surface->resize(clientSize);
+    if (parent)
+        surface->move(parent->pos() + placed);
+    else
+        surface->move(placed);
+    setSurface(surface, surface);
+}
+
+} // namespace gui

@@ -1,0 +1,278 @@
+#include "platform/gui/Menu.h"
+
+#include "platform/gui/Accelerator.h"
+#include "platform/gui/MenuTemplate.h"
+#include "platform/gui/Names.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/Window.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace gui {
+
+namespace {
+constexpr const char* kWindowListProperty = "gui.windowList";
+} // namespace
+
+Menu::Menu() = default;
+
+Menu::Menu(const MenuTemplate& menuTemplate)
+{
+    buildFromTemplate(menuTemplate);
+}
+
+Menu::~Menu() = default;
+
+void Menu::buildFromTemplate(const MenuTemplate& menuTemplate)
+{
+    // Popups by level: stack[level] is the popup that lines of level + 1 go into.
+    std::vector<QMenu*> stack;
+    for (const MenuLine& line : menuTemplate.lines) {
+        const int level = line.level < 0 ? 0 : line.level;
+        if (static_cast<int>(stack.size()) > level)
+            stack.resize(static_cast<std::size_t>(level));
+        QMenu* parent = level > 0 && !stack.empty() ? stack.back() : nullptr;
+        if (level > 0 && !parent)
+            continue; // an item without a popup above it
+        const QString caption = fromTable(line.caption);
+
+        // A line followed by a deeper line is a popup; decide by looking ahead.
+        const auto index = static_cast<std::size_t>(&line - menuTemplate.lines.data());
+        const bool isPopup = index + 1 < menuTemplate.lines.size()
+            && menuTemplate.lines[index + 1].level > level;
+
+        if (isPopup) {
+            auto popup = std::make_unique<QMenu>(caption);
+            QMenu* raw = popup.get();
+            QAction* title = raw->menuAction();
+            if (line.id != 0)
+                actions_.insert(line.id, title);
+            title->setProperty("gui.id", line.id);
+            title->setEnabled(!(line.flags & menuflag::Greyed));
+            QObject::connect(title, &QAction::hovered, raw, [this, title] {
+                if (window_ && window_->shell() && window_->shell()->statusBar())
+                    window_->shell()->statusBar()->setTransientText(statusTextOfAction(title));
+            });
+            QObject::connect(raw, &QMenu::aboutToHide, raw, [this] {
+                if (window_ && window_->shell() && window_->shell()->statusBar())
+                    window_->shell()->statusBar()->setTransientText(QString());
+            });
+            QObject::connect(raw, &QMenu::aboutToShow, raw, [this, raw] { fillWindowList(raw); });
+            if (parent) {
+                parent->addMenu(raw);
+            } else {
+                popups_.push_back(raw);
+            }
+            ownedPopups_.push_back(std::move(popup));
+            stack.push_back(raw);
+            continue;
+        }
+        if (!parent) {
+            // A top-level line without items: a popup with nothing in it.
+            auto popup = std::make_unique<QMenu>(caption);
+            popup->menuAction()->setProperty("gui.id", line.id);
+            if (line.id != 0)
+                actions_.insert(line.id, popup->menuAction());
+            popups_.push_back(popup.get());
+            ownedPopups_.push_back(std::move(popup));
+            continue;
+        }
+        if (caption.isEmpty()) {
+            parent->addSeparator();
+            continue;
+        }
+        QAction* action = parent->addAction(caption);
+        action->setProperty("gui.id", line.id);
+        action->setEnabled(!(line.flags & menuflag::Greyed));
+        if (line.flags & menuflag::Checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        if (line.id != 0)
+            actions_.insert(line.id, action);
+        const int id = line.id;
+        QObject::connect(action, &QAction::triggered, parent, [this, id] { pick(id); });
+        QObject::connect(action, &QAction::hovered, parent, [this, action] {
+            if (window_ && window_->shell() && window_->shell()->statusBar())
+                window_->shell()->statusBar()->setTransientText(statusTextOfAction(action));
+        });
+    }
+}
+
+void Menu::registerItem(int id, const HyperLabel& label)
+{
+    HyperLabel stored = label;
+    stored.name = canonicalName(label.name);
+    labels_.insert(id, stored);
+}
+
+void Menu::registerPopup(int id, const HyperLabel& label, int position)
+{
+    registerItem(id, label);
+    popupIdByPosition_.insert(position, id);
+}
+
+const HyperLabel* Menu::labelFor(int id) const
+{
+    const auto found = labels_.constFind(id);
+    return found == labels_.constEnd() ? nullptr : &found.value();
+}
+
+QString Menu::commandName(int id) const
+{
+    const HyperLabel* label = labelFor(id);
+    return label ? label->name : QString();
+}
+
+void Menu::enableItem(int id, bool on)
+{
+    if (QAction* action = actions_.value(id, nullptr))
+        action->setEnabled(on);
+    if (toolBar_)
+        toolBar_->enableItem(id, on);
+}
+
+bool Menu::isItemEnabled(int id) const
+{
+    if (QAction* action = actions_.value(id, nullptr))
+        return action->isEnabled();
+    if (toolBar_ && toolBar_->hasItem(id))
+        return toolBar_->isItemEnabled(id);
+    return false;
+}
+
+bool Menu::hasItem(int id) const
+{
+    return actions_.contains(id);
+}
+
+QString Menu::itemCaption(int id) const
+{
+    QAction* action = actions_.value(id, nullptr);
+    return action ? action->text() : QString();
+}
+
+QAction* Menu::action(int id) const
+{
+    return actions_.value(id, nullptr);
+}
+
+void Menu::setAutoUpdate(int popupPosition)
+{
+    windowListPosition_ = popupPosition;
+}
+
+void Menu::fillWindowList(QMenu* popup)
+{
+    for (QAction* old : popup->actions())
+        if (old->property(kWindowListProperty).toBool()) {
+            popup->removeAction(old);
+            delete old;
+        }
+    if (windowListPosition_ < 0 || windowListPosition_ >= static_cast<int>(popups_.size())
+        || popups_[static_cast<std::size_t>(windowListPosition_)] != popup || !window_)
+        return;
+    ShellWindow* frame = window_->shell();
+    if (!frame)
+        return;
+    const std::vector<Window*> children = frame->children();
+    if (children.empty())
+        return;
+    QAction* separator = popup->addSeparator();
+    separator->setProperty(kWindowListProperty, true);
+    Window* active = frame->activeChild();
+    int number = 0;
+    for (Window* child : children) {
+        ++number;
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(child->caption())
+                                         : QStringLiteral("%1 %2").arg(number).arg(child->caption());
+        QAction* entry = popup->addAction(text);
+        entry->setProperty(kWindowListProperty, true);
+        entry->setCheckable(true);
+        entry->setChecked(child == active);
+        QPointer<Window> target(child);
+        QObject::connect(entry, &QAction::triggered, popup, [target] {
+            if (!target)
+                return;
+            if (target->isIconic())
+                target->show(ShowState::Normal);
+            target->toTop();
+        });
+    }
+}
+
+void Menu::setToolBar(std::unique_ptr<ToolBar> toolBar)
+{
+    toolBar_ = std::move(toolBar);
+    if (!toolBar_)
+        return;
+    toolBar_->attach(window_);
+    // Buttons follow the items that carry their ids.
+    for (auto entry = actions_.constBegin(); entry != actions_.constEnd(); ++entry)
+        if (toolBar_->hasItem(entry.key()))
+            toolBar_->enableItem(entry.key(), entry.value()->isEnabled());
+}
+
+std::unique_ptr<ToolBar> Menu::takeToolBar()
+{
+    return std::move(toolBar_);
+}
+
+void Menu::setAccelerator(std::unique_ptr<Accelerator> accelerator)
+{
+    accelerator_ = std::move(accelerator);
+}
+
+void Menu::attach(Window* window)
+{
+    window_ = window;
+    if (toolBar_)
+        toolBar_->attach(window);
+}
+
+QString Menu::popupTitle(int position) const
+{
+    if (position < 0 || position >= static_cast<int>(popups_.size()))
+        return QString();
+    return popups_[static_cast<std::size_t>(position)]->title();
+}
+
+QString Menu::popupStatusText(int position) const
+{
+    const auto found = popupIdByPosition_.constFind(position);
+    if (found == popupIdByPosition_.constEnd())
+        return QString();
+    const HyperLabel* label = labelFor(found.value());
+    return label ? label->description : QString();
+}
+
+QString Menu::statusTextOfAction(QAction* action) const
+{
+    if (!action)
+        return QString();
+    for (std::size_t position = 0; position < popups_.size(); ++position)
+        if (popups_[position]->menuAction() == action) {
+            const QString text = popupStatusText(static_cast<int>(position));
+            if (!text.isEmpty())
+                return text;
+        }
+    const int id = action->property("gui.id").toInt();
+    const HyperLabel* label = id != 0 ? labelFor(id) : nullptr;
+    return label ? label->description : QString();
+}
+
+void Menu::pick(int id)
+{
+    if (!window_)
+        return;
+    QPointer<Window> target(window_);
+    target->guarded(QStringLiteral("menu command %1").arg(commandName(id)), [target, id] {
+        if (target)
+            target->command(id);
+    });
+}
+
+} // namespace gui

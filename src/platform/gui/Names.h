@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace gui {
+
+// Names of windows, controls, handlers and commands are matched without regard to case:
+// every registry keys them by this form (upper case, surrounding blanks removed).
+QString canonicalName(std::string_view name);
+QString canonicalName(const QString& name);
+
+// Text of a table (UTF-8 in the sources) as a QString.
+inline QString fromTable(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace gui

@@ -1,0 +1,80 @@
+#include "platform/gui/PushButton.h"
+
+#include "platform/gui/Template.h"
+#include "platform/gui/Window.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+namespace gui {
+
+namespace {
+QPushButton* button(QWidget* widget)
+{
+    return static_cast<QPushButton*>(widget);
+}
+} // namespace
+
+PushButton::PushButton(Window& window, const ControlSpec& spec, QWidget* parent)
+    : Control(window, spec, new QPushButton(parent))
+{
+    QPushButton* b = button(widget());
+    b->setAutoDefault(false);
+    b->setDefault(spec.style & style::DefaultButton);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { runNamedHandler(); });
+}
+
+PushButton::~PushButton() = default;
+
+QString PushButton::caption() const
+{
+    return widget() ? button(widget())->text() : Control::caption();
+}
+
+void PushButton::setCaption(const QString& caption)
+{
+    Control::setCaption(caption);
+    if (!widget())
+        return;
+    button(widget())->setText(caption);
+    updateMnemonic();
+}
+
+void PushButton::updateMnemonic()
+{
+    // The mnemonic is served by a shortcut of the window (the button's own would stop working
+    // while the button is hidden), active while the focus is in that window.
+    QPushButton* b = button(widget());
+    b->setShortcut(QKeySequence());
+    delete mnemonic_;
+    mnemonic_ = nullptr;
+    const QKeySequence key = QKeySequence::mnemonic(b->text());
+    if (key.isEmpty())
+        return;
+    mnemonic_ = new QShortcut(key, b->parentWidget());
+    mnemonic_->setContext(Qt::WidgetWithChildrenShortcut);
+    auto run = [this] {
+        if (widget() && widget()->isEnabled())
+            press();
+    };
+    QObject::connect(mnemonic_, &QShortcut::activated, b, run);
+    QObject::connect(mnemonic_, &QShortcut::activatedAmbiguously, b, run);
+}
+
+void PushButton::press()
+{
+    runNamedHandler();
+}
+
+void PushButton::setDefault(bool on)
+{
+    if (widget())
+        button(widget())->setDefault(on);
+}
+
+bool PushButton::isDefault() const
+{
+    return widget() && button(widget())->isDefault();
+}
+
+} // namespace gui

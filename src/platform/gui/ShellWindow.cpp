@@ -1,0 +1,205 @@
+#include "platform/gui/ShellWindow.h"
+
+#include "platform/gui/Accelerator.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/ToolBar.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace gui {
+
+// What the frame shows of the command window: its menu's popups in the menu bar, its toolbar,
+// and its accelerator keys.
+class ShellWindow::Commands {
+public:
+    QPointer<QToolBar> shownBar;
+    std::vector<QShortcut*> shortcuts;
+};
+
+ShellWindow::ShellWindow(Window* owner)
+    : Window(Flavour::Shell, owner, nullptr), commands_(std::make_unique<Commands>())
+{
+    HyperLabel label;
+    label.name = QStringLiteral("SHELLWINDOW");
+    setLabel(label);
+    build();
+}
+
+ShellWindow::~ShellWindow()
+{
+    // The children go while the frame's lists still exist.
+    for (Window* child : std::vector<Window*>(children_))
+        child->destroy();
+    children_.clear();
+    for (QObject* object : children())
+        if (auto* window = qobject_cast<Window*>(object))
+            delete window;
+}
+
+void ShellWindow::makeWidgets()
+{
+    auto* main = new QMainWindow;
+    auto* area = new QMdiArea(main);
+    area->setObjectName(QStringLiteral("canvas"));
+    main->setCentralWidget(area);
+    main->resize(800, 600);
+    setSurface(main, main);
+    area->viewport()->setProperty("gui.exposes", true);
+    area->viewport()->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { refreshCommands(); });
+    connect(main->menuBar(), &QMenuBar::hovered, this, [this](QAction* action) {
+        Window* target = commandWindow();
+        if (statusBar_ && target && target->menu())
+            statusBar_->setTransientText(target->menu()->statusTextOfAction(action));
+    });
+}
+
+QMdiArea* ShellWindow::mdiArea() const
+{
+    auto* main = static_cast<QMainWindow*>(surface());
+    return main ? static_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}
+
+QMainWindow* ShellWindow::mainWindow() const
+{
+    return static_cast<QMainWindow*>(surface());
+}
+
+std::vector<Window*> ShellWindow::children() const
+{
+    return children_;
+}
+
+void ShellWindow::addChild(Window& child)
+{
+    if (std::find(children_.begin(), children_.end(), &child) == children_.end())
+        children_.push_back(&child);
+}
+
+void ShellWindow::removeChild(Window& child)
+{
+    children_.erase(std::remove(children_.begin(), children_.end(), &child), children_.end());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child.frameWidget()); sub && mdiArea())
+        mdiArea()->removeSubWindow(sub);
+}
+
+Window* ShellWindow::activeChild() const
+{
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return nullptr;
+    QMdiSubWindow* current = area->currentSubWindow();
+    for (Window* child : children_)
+        if (child->frameWidget() == current && current)
+            return child;
+    return nullptr;
+}
+
+void ShellWindow::activate(Window& child)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child.frameWidget()); sub && mdiArea())
+        mdiArea()->setActiveSubWindow(sub);
+}
+
+void ShellWindow::arrange(Arrangement arrangement)
+{
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return;
+    switch (arrangement) {
+    case Arrangement::Cascade: area->cascadeSubWindows(); break;
+    case Arrangement::Tile: area->tileSubWindows(); break;
+    case Arrangement::Icons: break; // minimised children keep their places
+    }
+}
+
+void ShellWindow::arrange(int number)
+{
+    arrange(static_cast<Arrangement>(number));
+}
+
+void ShellWindow::enableStatusBar(bool on)
+{
+    if (on && !statusBar_)
+        statusBar_ = std::make_unique<StatusBar>(mainWindow()->statusBar());
+    if (statusBar_ && statusBar_->widget())
+        statusBar_->widget()->setVisible(on);
+}
+
+void ShellWindow::endWindow()
+{
+    if (isDestroyed())
+        return;
+    guarded(QStringLiteral("CLOSE"), [this] { CLOSE(); });
+    destroy();
+    if (Application* application = Application::instance())
+        application->exitLoop(0);
+}
+
+Window* ShellWindow::commandWindow() const
+{
+    if (Window* child = activeChild(); child && child->menu())
+        return child;
+    return const_cast<ShellWindow*>(this);
+}
+
+void ShellWindow::refreshCommands()
+{
+    QMainWindow* main = mainWindow();
+    if (!main || isDestroyed())
+        return;
+    Window* target = commandWindow();
+    Menu* menu = target->menu();
+
+    QMenuBar* bar = main->menuBar();
+    bar->clear();
+    if (menu)
+        for (QMenu* popup : menu->popups())
+            bar->addMenu(popup);
+
+    ToolBar* toolBar = target->toolBar();
+    QToolBar* wanted = toolBar ? toolBar->widget() : nullptr;
+    if (commands_->shownBar != wanted) {
+        if (commands_->shownBar)
+            main->removeToolBar(commands_->shownBar);
+        if (wanted)
+            main->addToolBar(Qt::TopToolBarArea, wanted);
+        commands_->shownBar = wanted;
+    }
+    if (wanted)
+        wanted->setVisible(toolBar->isShown());
+
+    for (QShortcut* shortcut : commands_->shortcuts)
+        delete shortcut;
+    commands_->shortcuts.clear();
+    if (menu && menu->accelerator()) {
+        QPointer<Window> receiver(target);
+        for (const Accelerator::Entry& entry : menu->accelerator()->entries()) {
+            auto* shortcut = new QShortcut(entry.key, main);
+            shortcut->setContext(Qt::WindowShortcut);
+            const int id = entry.id;
+            auto run = [receiver, id] {
+                if (receiver)
+                    receiver->guarded(QStringLiteral("accelerator"), [receiver, id] { receiver->command(id); });
+            };
+            connect(shortcut, &QShortcut::activated, this, run);
+            connect(shortcut, &QShortcut::activatedAmbiguously, this, run);
+            commands_->shortcuts.push_back(shortcut);
+        }
+    }
+}
+
+} // namespace gui

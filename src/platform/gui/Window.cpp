@@ -1,0 +1,706 @@
+#include "platform/gui/Window.h"
+
+#include "platform/gui/Accelerator.h"
+#include "platform/gui/ControlKinds.h"
+#include "platform/gui/ErrorDialog.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/Template.h"
+#include "platform/gui/Timer.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowClasses.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+std::vector<Window*>& liveWindows()
+{
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+std::vector<QPointer<Window>>& pendingFrees()
+{
+    static std::vector<QPointer<Window>> pending;
+    return pending;
+}
+
+bool& freeScheduled()
+{
+    static bool scheduled = false;
+    return scheduled;
+}
+
+void freeDestroyedWindows();
+
+void scheduleFree()
+{
+    if (freeScheduled() || !QCoreApplication::instance())
+        return;
+    freeScheduled() = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { freeDestroyedWindows(); },
+                              Qt::QueuedConnection);
+}
+
+void freeDestroyedWindows()
+{
+    freeScheduled() = false;
+    std::vector<QPointer<Window>> pending;
+    pending.swap(pendingFrees());
+    for (const QPointer<Window>& window : pending) {
+        if (!window)
+            continue;
+        if (window->isBusy()) {
+            pendingFrees().push_back(window); // a handler of it is still running
+            continue;
+        }
+        delete window.data();
+    }
+    if (!pendingFrees().empty())
+        scheduleFree();
+}
+
+Qt::CursorShape cursorShape(Pointer pointer)
+{
+    switch (pointer) {
+    case Pointer::Arrow: return Qt::ArrowCursor;
+    case Pointer::Cross: return Qt::CrossCursor;
+    case Pointer::IBeam: return Qt::IBeamCursor;
+    case Pointer::SizeAll: return Qt::SizeAllCursor;
+    case Pointer::Hand: return Qt::PointingHandCursor;
+    case Pointer::Busy: return Qt::WaitCursor;
+    case Pointer::ArrowBusy: return Qt::BusyCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+bool isInside(const QWidget* widget, const QWidget* area)
+{
+    return widget && area && (widget == area || area->isAncestorOf(widget));
+}
+
+// Sends focus changes to the windows they concern, once for the whole application.
+void watchFocus()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        for (Window* window : Window::all()) {
+            QWidget* surface = window->surface();
+            const bool was = isInside(old, surface);
+            const bool is = isInside(now, surface);
+            if (was != is && window->isBuilt())
+                window->guarded(QStringLiteral("FOCUSCHANGE"), [window, is] { window->FOCUSCHANGE(is); });
+        }
+    });
+}
+
+} // namespace
+
+ShowState showStateFromNumber(int number)
+{
+    switch (number) {
+    case 0: return ShowState::Normal;
+    case 1: return ShowState::Zoomed;
+    case 2: return ShowState::Iconic;
+    default: return ShowState::Placed;
+    }
+}
+
+Pointer pointerFromNumber(int number)
+{
+    switch (number) {
+    case 1: return Pointer::Cross;
+    case 2: return Pointer::IBeam;
+    case 3: return Pointer::SizeAll;
+    case 4: return Pointer::Hand;
+    case 5: return Pointer::Busy;
+    case 6: return Pointer::ArrowBusy;
+    default: return Pointer::Arrow;
+    }
+}
+
+const QString& ControlEvent::name() const
+{
+    return control.name();
+}
+
+Window::Window(Flavour flavour, Window* owner, const Template* windowTemplate)
+    : QObject(owner), flavour_(flavour), owner_(owner), template_(windowTemplate)
+{
+    label_.name = windowTemplate ? canonicalName(windowTemplate->name) : QStringLiteral("WINDOW");
+    static std::uint64_t serial = 0;
+    serial_ = ++serial;
+    liveWindows().push_back(this);
+    watchFocus();
+}
+
+Window::~Window()
+{
+    auto& live = liveWindows();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (!destroyed_) {
+        destroyed_ = true;
+        leaveLists();
+    }
+    // Owned windows go first, while this window's widgets still hold theirs.
+    for (Window* owned : ownedWindows())
+        delete owned;
+    timers_.clear();
+    if (frame_)
+        delete frame_.data();
+    else if (surface_)
+        delete surface_.data();
+    controls_.clear();
+    menu_.reset();
+    toolBar_.reset();
+}
+
+void Window::freeDestroyed()
+{
+    freeDestroyedWindows();
+}
+
+std::vector<Window*> Window::all()
+{
+    std::vector<Window*> result;
+    for (Window* window : liveWindows())
+        if (!window->destroyed_)
+            result.push_back(window);
+    return result;
+}
+
+std::vector<Window*> Window::ownedWindows() const
+{
+    std::vector<Window*> owned;
+    for (QObject* child : children())
+        if (auto* window = qobject_cast<Window*>(child))
+            owned.push_back(window);
+    return owned;
+}
+
+void Window::setLabel(const HyperLabel& label)
+{
+    label_ = label;
+    label_.name = canonicalName(label.name);
+    if (!label.caption.isEmpty())
+        setCaption(label.caption);
+}
+
+QString Window::caption() const
+{
+    return pendingCaption_;
+}
+
+void Window::setCaption(const QString& caption)
+{
+    pendingCaption_ = caption;
+    if (surface_)
+        surface_->setWindowTitle(caption);
+    if (frame_ && frame_ != surface_)
+        frame_->setWindowTitle(caption);
+}
+
+ShellWindow* Window::shell() const
+{
+    for (const Window* window = this; window; window = window->owner_)
+        if (window->flavour_ == Flavour::Shell)
+            return static_cast<ShellWindow*>(const_cast<Window*>(window));
+    return nullptr;
+}
+
+void Window::init()
+{
+    PREINIT();
+    build();
+    POSTINIT();
+}
+
+void Window::build()
+{
+    if (built_)
+        return;
+    built_ = true;
+    makeWidgets();
+    if (template_) {
+        surface_->setFont(template_->qfont());
+        makeControls();
+        if (pendingCaption_.isEmpty())
+            pendingCaption_ = fromTable(template_->caption);
+    }
+    setCaption(pendingCaption_);
+    if (!icon_.isNull())
+        setIcon(icon_);
+    if (pointer_ != Pointer::Arrow)
+        setPointer(pointer_);
+    surface_->installEventFilter(this);
+    if (frame_ && frame_ != surface_)
+        frame_->installEventFilter(this);
+}
+
+void Window::setSurface(QWidget* surface, QWidget* frame)
+{
+    surface_ = surface;
+    frame_ = frame ? frame : surface;
+    surface_->setProperty("gui.window", QVariant::fromValue(static_cast<QObject*>(this)));
+    frame_->setProperty("gui.window", QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+void Window::makeWidgets()
+{
+    // The base makes an owned top-level window; the flavours place theirs.
+    QWidget* parent = owner_ && owner_->frame_ ? owner_->frame_->window() : nullptr;
+    auto* surface = new QWidget(parent, Qt::Window);
+    setSurface(surface, surface);
+    if (template_) {
+        const DialogUnits units(template_->qfont());
+        surface->resize(units.size(template_->width, template_->height));
+    }
+}
+
+void Window::leaveLists()
+{
+    if (ShellWindow* frame = shell(); frame && frame != this)
+        frame->removeChild(*this);
+}
+
+void Window::makeControls()
+{
+    const DialogUnits units(template_->qfont());
+    for (const ControlSpec& spec : template_->controls) {
+        std::unique_ptr<Control> control = controlkinds::create(*this, spec, surface_);
+        control->setGeometry(units.rect(spec.x, spec.y, spec.width, spec.height));
+        control->setCaption(fromTable(spec.caption));
+        if (spec.style & style::Disabled)
+            control->disable();
+        if (spec.style & style::Hidden)
+            control->hide();
+        if (QWidget* widget = control->widget())
+            widget->installEventFilter(this);
+        controls_.push_back(std::move(control));
+    }
+    for (const auto& control : controls_)
+        control->windowBuilt();
+}
+
+Control* Window::findControlByName(std::string_view controlName) const
+{
+    const QString wanted = canonicalName(controlName);
+    for (const auto& control : controls_)
+        if (control->name() == wanted)
+            return control.get();
+    return nullptr;
+}
+
+Control& Window::controlOrThrow(std::string_view controlName) const
+{
+    if (Control* found = findControlByName(controlName))
+        return *found;
+    throw Error(QStringLiteral("Window %1 has no control %2.").arg(name(), canonicalName(controlName)));
+}
+
+Control* Window::findControlById(int id) const
+{
+    for (const auto& control : controls_)
+        if (control->id() == id)
+            return control.get();
+    return nullptr;
+}
+
+Control& Window::addControl(std::unique_ptr<Control> control)
+{
+    if (QWidget* widget = control->widget())
+        widget->installEventFilter(this);
+    controls_.push_back(std::move(control));
+    return *controls_.back();
+}
+
+std::vector<Control*> Window::controls() const
+{
+    std::vector<Control*> result;
+    for (const auto& control : controls_)
+        result.push_back(control.get());
+    return result;
+}
+
+void Window::show(ShowState state)
+{
+    if (destroyed_)
+        return;
+    build();
+    QWidget* frame = frame_;
+    switch (state) {
+    case ShowState::Normal: frame->showNormal(); break;
+    case ShowState::Zoomed: frame->showMaximized(); break;
+    case ShowState::Iconic: frame->showMinimized(); break;
+    case ShowState::Placed: frame->show(); break;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+        if (sub->mdiArea() && state != ShowState::Iconic)
+            sub->mdiArea()->setActiveSubWindow(sub);
+    } else if (frame->isWindow() && state != ShowState::Iconic) {
+        frame->raise();
+        frame->activateWindow();
+    }
+}
+
+void Window::hide()
+{
+    if (frame_)
+        frame_->hide();
+}
+
+bool Window::isVisible() const
+{
+    return frame_ && !destroyed_ && frame_->isVisible();
+}
+
+bool Window::isIconic() const
+{
+    return frame_ && frame_->isMinimized();
+}
+
+bool Window::isZoomed() const
+{
+    return frame_ && frame_->isMaximized();
+}
+
+void Window::toTop()
+{
+    if (!frame_)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_.data()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    frame_->raise();
+    if (frame_->isWindow())
+        frame_->activateWindow();
+}
+
+void Window::setFocus()
+{
+    if (surface_)
+        surface_->setFocus();
+}
+
+void Window::enableSystemMenu(bool on)
+{
+    if (!frame_ || !frame_->isWindow() || qobject_cast<QMdiSubWindow*>(frame_.data()))
+        return;
+    frame_->setWindowFlag(Qt::WindowSystemMenuHint, on);
+    frame_->setWindowFlag(Qt::WindowCloseButtonHint, on);
+}
+
+void Window::repaint()
+{
+    runExpose();
+}
+
+void Window::scheduleExpose()
+{
+    if (exposeScheduled_ || destroyed_)
+        return;
+    exposeScheduled_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        exposeScheduled_ = false;
+        runExpose();
+    }, Qt::QueuedConnection);
+}
+
+void Window::runExpose()
+{
+    if (destroyed_ || inExpose_ || !built_)
+        return;
+    inExpose_ = true;
+    guarded(QStringLiteral("EXPOSE"), [this] { EXPOSE(); });
+    inExpose_ = false;
+}
+
+void Window::endWindow()
+{
+    if (destroyed_)
+        return;
+    guarded(QStringLiteral("CLOSE"), [this] { CLOSE(); });
+    destroy();
+}
+
+void Window::closeBoxPressed()
+{
+    endWindow();
+}
+
+void Window::destroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    // The windows it owns go with it, at once.
+    for (Window* owned : ownedWindows())
+        owned->destroy();
+    leaveLists();
+    for (auto& timer : timers_)
+        timer->stop();
+    if (frame_)
+        frame_->hide();
+    if (ShellWindow* frame = shell(); frame && frame != this)
+        frame->refreshCommands();
+    pendingFrees().emplace_back(this);
+    scheduleFree();
+}
+
+bool Window::isBusy() const
+{
+    if (busy_ > 0)
+        return true;
+    for (Window* owned : ownedWindows())
+        if (owned->isBusy())
+            return true;
+    return false;
+}
+
+void Window::guarded(const QString& what, const std::function<void()>& step)
+{
+    ++busy_;
+    QPointer<Window> self(this);
+    const QString where = what.isEmpty() ? name() : QStringLiteral("%1:%2").arg(name(), what);
+    try {
+        runGuarded(where, step);
+    } catch (...) {
+        if (self)
+            --busy_;
+        throw;
+    }
+    if (self)
+        --busy_;
+}
+
+void Window::on(std::string_view handlerName, std::function<void()> handler)
+{
+    handlers_.insert(canonicalName(handlerName), std::move(handler));
+}
+
+bool Window::hasHandler(std::string_view handlerName) const
+{
+    return handlers_.contains(canonicalName(handlerName));
+}
+
+bool Window::send(std::string_view handlerName)
+{
+    const auto found = handlers_.constFind(canonicalName(handlerName));
+    if (found == handlers_.constEnd())
+        return false;
+    const std::function<void()> handler = found.value(); // the handler may replace itself
+    ++busy_;
+    QPointer<Window> self(this);
+    try {
+        handler();
+    } catch (...) {
+        if (self)
+            --busy_;
+        throw;
+    }
+    if (self)
+        --busy_;
+    return true;
+}
+
+bool Window::command(std::string_view commandName)
+{
+    if (send(commandName))
+        return true;
+    if (!windowclasses::has(commandName))
+        return false;
+    if (Window* created = windowclasses::create(commandName, this))
+        created->show();
+    return true;
+}
+
+bool Window::command(int commandId)
+{
+    if (!menu_)
+        return false;
+    const QString name = menu_->commandName(commandId);
+    if (name.isEmpty())
+        return false;
+    return command(name.toStdString());
+}
+
+void Window::setMenu(std::unique_ptr<Menu> menu)
+{
+    menu_ = std::move(menu);
+    if (menu_) {
+        if (menu_->toolBar())
+            toolBar_.reset();
+        menu_->attach(this);
+    }
+    if (ShellWindow* frame = shell())
+        frame->refreshCommands();
+}
+
+ToolBar* Window::toolBar() const
+{
+    if (menu_ && menu_->toolBar())
+        return menu_->toolBar();
+    return toolBar_.get();
+}
+
+void Window::setToolBar(std::unique_ptr<ToolBar> toolBar)
+{
+    if (toolBar)
+        toolBar->attach(this);
+    if (menu_)
+        menu_->setToolBar(std::move(toolBar));
+    else
+        toolBar_ = std::move(toolBar);
+    if (ShellWindow* frame = shell())
+        frame->refreshCommands();
+}
+
+void Window::setIcon(const QIcon& icon)
+{
+    icon_ = icon;
+    if (frame_)
+        frame_->setWindowIcon(icon);
+}
+
+void Window::setSmallIcon(const QIcon& icon)
+{
+    smallIcon_ = icon;
+    if (icon_.isNull())
+        setIcon(icon);
+}
+
+QIcon Window::icon() const
+{
+    return icon_.isNull() ? smallIcon_ : icon_;
+}
+
+void Window::setPointer(Pointer pointer)
+{
+    pointer_ = pointer;
+    if (frame_)
+        frame_->setCursor(QCursor(cursorShape(pointer)));
+}
+
+QPoint Window::origin() const
+{
+    return frame_ ? frame_->pos() : QPoint();
+}
+
+void Window::setOrigin(const QPoint& origin)
+{
+    build();
+    frame_->move(origin);
+}
+
+QSize Window::size() const
+{
+    return frame_ ? frame_->size() : QSize();
+}
+
+void Window::setSize(const QSize& size)
+{
+    build();
+    frame_->resize(size);
+}
+
+QRect Window::canvasArea() const
+{
+    return surface_ ? surface_->rect() : QRect();
+}
+
+void Window::registerTimer(int seconds, bool oneShot)
+{
+    auto timer = std::make_unique<Timer>(static_cast<std::int64_t>(seconds) * 1000, oneShot, [this] {
+        if (!destroyed_)
+            guarded(QStringLiteral("TIMER"), [this] { TIMER(); });
+    });
+    timer->start();
+    timers_.push_back(std::move(timer));
+}
+
+void Window::notify(const ControlEvent& event)
+{
+    if (destroyed_)
+        return;
+    struct Entry {
+        const char* name;
+        void (Window::*method)(const ControlEvent&);
+    };
+    Entry entry{"", nullptr};
+    switch (event.kind) {
+    case ControlEventKind::ListBoxSelect: entry = {"LISTBOXSELECT", &Window::LISTBOXSELECT}; break;
+    case ControlEventKind::ListBoxClick: entry = {"LISTBOXCLICK", &Window::LISTBOXCLICK}; break;
+    case ControlEventKind::EditChange: entry = {"EDITCHANGE", &Window::EDITCHANGE}; break;
+    case ControlEventKind::TreeViewSelectionChanged:
+        entry = {"TREEVIEWSELECTIONCHANGED", &Window::TREEVIEWSELECTIONCHANGED};
+        break;
+    case ControlEventKind::TreeViewMouseButtonDoubleClick:
+        entry = {"TREEVIEWMOUSEBUTTONDOUBLECLICK", &Window::TREEVIEWMOUSEBUTTONDOUBLECLICK};
+        break;
+    case ControlEventKind::VerticalSlide: entry = {"VERTICALSLIDE", &Window::VERTICALSLIDE}; break;
+    case ControlEventKind::HorizontalSlide: entry = {"HORIZONTALSLIDE", &Window::HORIZONTALSLIDE}; break;
+    case ControlEventKind::TabSelect: entry = {"TABSELECT", &Window::TABSELECT}; break;
+    }
+    if (!entry.method)
+        return;
+    const auto method = entry.method;
+    guarded(QString::fromLatin1(entry.name), [this, method, &event] { (this->*method)(event); });
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (destroyed_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == surface_ || watched->property("gui.exposes").toBool())
+            scheduleExpose();
+        break;
+    case QEvent::Resize:
+        if (watched == surface_ && built_)
+            guarded(QStringLiteral("RESIZE"), [this] { RESIZE(); });
+        break;
+    case QEvent::Close:
+        if (watched == frame_) {
+            event->ignore();
+            guarded(QStringLiteral("close box"), [this] { closeBoxPressed(); });
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const KeyEvent info{key->key(), key->text(), static_cast<int>(key->modifiers())};
+        guarded(QStringLiteral("KEYDOWN"), [this, info] { KEYDOWN(info); });
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPoint position = mouse->position().toPoint();
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && surface_ && widget != surface_)
+            position = widget->mapTo(surface_, position);
+        const MouseEvent info{static_cast<int>(mouse->button()), position};
+        guarded(QStringLiteral("MOUSEBUTTONDOWN"), [this, info] { MOUSEBUTTONDOWN(info); });
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace gui

@@ -1,0 +1,33 @@
+#pragma once
+// The browser control on Qt WebEngine. Its pages share one off-the-record profile: cookies,
+// cache and site data stay in memory and end with the run. The control reads and writes no
+// settings or storage file, in the working folder or anywhere else.
+
+#include "platform/web/BrowserControl.h"
+
+class QWebEngineView;
+
+namespace web {
+
+class WebEngineBrowserControl final : public BrowserControl {
+    Q_OBJECT
+
+public:
+    explicit WebEngineBrowserControl(QWidget* parent = nullptr);
+    ~WebEngineBrowserControl() override;
+
+    void Navigate(const QString& url) override;
+    void Stop() override;
+    void Refresh() override;
+    void GoSearch() override;
+    QString LocationURL() const override;
+    QString LocationName() const override;
+
+    // The engine's view inside the control (for tests that drive the page itself).
+    QWebEngineView* view() const { return m_view; }
+
+private:
+    QWebEngineView* m_view;
+};
+
+} // namespace web

@@ -1,0 +1,149 @@
+#include "TestWindows.h"
+
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/SingleLineEdit.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/testing/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace guitest;
+
+struct Controls : ::testing::Test {
+    Controls()
+    {
+        frame = new gui::ShellWindow(nullptr);
+        frame->enableStatusBar();
+        frame->show();
+        sample = new SAMPLEWINDOW(frame);
+        sample->show();
+        driver.settle();
+    }
+    gui::testing::Driver driver;
+    gui::ShellWindow* frame = nullptr;
+    SAMPLEWINDOW* sample = nullptr;
+};
+
+TEST_F(Controls, FillingAndSelectingByTheProgramFireNoSelectionHandler)
+{
+    auto& list = sample->control<gui::ListBox>("TERMLIST");
+    auto& combo = sample->control<gui::ComboBox>("METAPHORS");
+    list.fill({"Abacus", "Art", "Aster"});
+    list.setCurrentItemNo(2);
+    list.addItem("Zebra");
+    list.deleteItem(4);
+    combo.fill({"Mirror", "Bridge"});
+    combo.setCurrentItemNo(1);
+    combo.addItem("Anchor");
+    EXPECT_TRUE(sample->selects.isEmpty());
+
+    // The refill clears the selection without a handler.
+    list.fill({"Art history"});
+    EXPECT_EQ(list.currentItemNo(), 0);
+    list.clear();
+    EXPECT_TRUE(sample->selects.isEmpty());
+
+    // The reader's choices do run it.
+    list.fill({"Abacus", "Art"});
+    driver.select(*sample, "TERMLIST", 2);
+    driver.select(*sample, "METAPHORS", "Bridge");
+    EXPECT_EQ(sample->selects, (QStringList{"TERMLIST", "METAPHORS"}));
+    EXPECT_EQ(list.currentText(), "Art");
+    EXPECT_EQ(combo.currentItemNo(), 2);
+}
+
+TEST_F(Controls, ListsKeepAValuePerLineAndSortWhenAsked)
+{
+    auto& combo = sample->control<gui::ComboBox>("METAPHORS"); // sorted
+    combo.addItem("mirror", 7);
+    combo.addItem("Bridge", 3);
+    combo.addItem("anchor", 12);
+    EXPECT_EQ(combo.items(), (QStringList{"anchor", "Bridge", "mirror"}));
+    EXPECT_EQ(combo.itemValue(2).toInt(), 3);
+    driver.select(*sample, "METAPHORS", 3);
+    EXPECT_EQ(combo.currentValue().toInt(), 7);
+
+    auto& list = sample->control<gui::ListBox>("TERMLIST"); // kept in the order given
+    EXPECT_EQ(list.addItem("   9  | nine", 9), 1);
+    EXPECT_EQ(list.addItem(" 10  | ten", 10), 2);
+    EXPECT_EQ(list.addItem("Aster"), 3);
+    EXPECT_EQ(list.findItem("Ast", true), 3);
+    EXPECT_EQ(list.findItem("Ast"), 0);
+    EXPECT_EQ(list.itemValue(2).toInt(), 10);
+    EXPECT_EQ(list.itemText(9), "");
+}
+
+TEST_F(Controls, AControlMadeInCodeIsFoundByNameAndReportsToItsWindow)
+{
+    const gui::ControlSpec spec{0, "HISTORYBOX", gui::kind::ComboBox, "", 0, 0, 0, 0, gui::style::DropDown};
+    auto& box = static_cast<gui::ComboBox&>(
+        sample->addControl(std::make_unique<gui::ComboBox>(*sample, spec, sample->surface())));
+    box.addItem("https://example.org/");
+    EXPECT_EQ(&sample->control<gui::ComboBox>("historybox"), &box);
+    driver.select(*sample, "HISTORYBOX", 1);
+    driver.type(*sample, "HISTORYBOX", "https://example.net/");
+    EXPECT_EQ(sample->selects, QStringList{"HISTORYBOX"});
+    EXPECT_EQ(sample->edits, QStringList{"HISTORYBOX"});
+    EXPECT_EQ(box.text(), "https://example.net/");
+}
+
+TEST_F(Controls, DoubleClickAndTypingReachTheirHandlers)
+{
+    sample->control<gui::ListBox>("TERMLIST").fill({"Abacus", "Art"});
+    driver.doubleClick(*sample, "TERMLIST", 1);
+    EXPECT_EQ(sample->doubleClicks, QStringList{"TERMLIST"});
+    driver.type(*sample, "SEEKEDIT", "Art");
+    EXPECT_EQ(sample->edits, QStringList{"SEEKEDIT"});
+    EXPECT_EQ(driver.shown(*sample, "SEEKEDIT"), "Art");
+    sample->control<gui::SingleLineEdit>("SEEKEDIT").setText("changed by the program");
+    EXPECT_EQ(sample->edits.size(), 1);
+}
+
+TEST_F(Controls, AHiddenButtonAnswersItsMnemonic)
+{
+    EXPECT_FALSE(sample->control("GOSEEK").isVisible());
+    driver.pressKey(*sample, QKeySequence("Alt+T"));
+    EXPECT_EQ(sample->seeks, 1);
+    // A visible button's mnemonic works the same way.
+    driver.pressKey(*sample, QKeySequence("Alt+F"));
+    EXPECT_EQ(sample->fetches, 1);
+}
+
+TEST_F(Controls, HiddenButtonsSelectTabsWhoseCaptionsCarryTheSameLetters)
+{
+    auto* view = new TESTVIEW(frame);
+    view->show();
+    driver.settle();
+    auto& tabs = view->control<gui::TabControl>("TABS");
+    driver.pressKey(*view, QKeySequence("Alt+Z"));
+    EXPECT_EQ(tabs.currentPage(), view->fuzzy);
+    driver.pressKey(*view, QKeySequence("Alt+O"));
+    EXPECT_EQ(tabs.currentPage(), view->focused);
+    // The mnemonic belongs to its window: the sample's Alt+T does nothing in the view.
+    driver.pressKey(*view, QKeySequence("Alt+T"));
+    EXPECT_EQ(sample->seeks, 0);
+}
+
+TEST_F(Controls, AControlsDescriptionShowsInTheStatusBarWhileItHasTheFocus)
+{
+    auto& list = sample->control<gui::ListBox>("TERMLIST");
+    list.setDescription("Display of available probe terms");
+    list.setToolTip("Double click your selection or just click and Probe");
+    frame->statusBar()->setMessage("A message");
+    driver.focus(*sample);
+    sample->control("SEEKEDIT").setFocus();
+    driver.settle();
+    EXPECT_EQ(frame->statusBar()->shownText(), "A message");
+    list.setFocus();
+    driver.settle();
+    EXPECT_EQ(frame->statusBar()->shownText(), "Display of available probe terms");
+    sample->control("SEEKEDIT").setFocus();
+    driver.settle();
+    EXPECT_EQ(frame->statusBar()->shownText(), "A message");
+    EXPECT_EQ(list.toolTip(), "Double click your selection or just click and Probe");
+}
+
+} // namespace
