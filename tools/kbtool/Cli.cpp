@@ -68,10 +68,19 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return report(checkKnowledgeBase(args[1]), args[1], out, err);
         }
         if (command == "dump") {
-            if (args.size() != 2 && !(args.size() == 4 && args[2] == "--index"))
-                return usage(err, "dump takes a table and, optionally, --index and an index file");
-            dumpTable(args[1], args.size() == 4 ? args[3] : std::string(), out);
-            return 0;
+            if (args.size() == 2) {
+                dumpTable(args[1], std::string(), out);
+                return 0;
+            }
+            if (args.size() == 4 && args[2] == "--index") {
+                dumpTable(args[1], args[3], out);
+                return 0;
+            }
+            if (args.size() == 4 && args[1] == "--index") {
+                dumpTable(args[3], args[2], out);
+                return 0;
+            }
+            return usage(err, "dump takes a table and, optionally, --index and an index file");
         }
         if (command == "synth") {
             int scale = 0;

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSettingsFixed = 20;     // records 1 to 20: the fixed texts
-constexpr int kFirstMetaphorRecord = 21;
 constexpr int kMetaphors = 50;
 constexpr int kFirstCategoryRecord = 71;
 constexpr int kLastCategoryRecord = 150;

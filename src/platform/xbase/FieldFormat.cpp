@@ -20,43 +20,55 @@ bool isDigit(char c)
 
 double parseNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Up to 18 significant digits are exact in 64 bits; longer numbers go to from_chars.
-    const std::size_t start = i;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            ++count;
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
+    // The usual form first, read without a branch a character: blanks, digits, blanks.
+    if (text.size() <= 18) {
+        std::uint64_t digits = 0;
+        bool seen = false;  // a digit so far
+        bool ended = false; // a blank after a digit
+        bool plain = true;
+        for (const char c : text) {
+            const unsigned d = static_cast<unsigned char>(c) - unsigned('0');
+            const bool digit = d < 10;
+            plain &= digit ? !ended : c == ' ';
+            ended |= seen & !digit;
+            seen |= digit;
+            digits = digit ? digits * 10 + d : digits;
         }
+        if (plain)
+            return static_cast<double>(digits);
+    }
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && *p == ' ')
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const start = p;
+    std::uint64_t digits = 0;
+    while (p < end && isDigit(*p))
+        digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t count = static_cast<std::size_t>(p - start);
+    std::size_t decimals = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && isDigit(*p))
+            digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+        decimals = static_cast<std::size_t>(p - fraction);
+        count += decimals;
     }
     if (count == 0)
         return 0.0;
     double value = 0.0;
+    // Up to 18 digits are exact in 64 bits; longer numbers go to from_chars.
     if (count <= 18) {
-        value = static_cast<double>(digits) / kPowersOfTen[decimals];
-    } else {
-        const auto result = std::from_chars(text.data() + start, text.data() + i, value,
-                                            std::chars_format::fixed);
-        if (result.ec != std::errc())
-            return 0.0;
+        value = static_cast<double>(digits);
+        if (decimals > 0)
+            value /= kPowersOfTen[decimals];
+    } else if (std::from_chars(start, p, value, std::chars_format::fixed).ec != std::errc()) {
+        return 0.0;
     }
     return negative ? -value : value;
 }

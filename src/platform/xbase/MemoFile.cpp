@@ -3,46 +3,55 @@
 #include "platform/xbase/ByteOrder.h"
 #include "platform/xbase/Table.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <sys/mman.h>
 
 namespace xbase::detail {
 
-MemoReader::MemoReader(const std::filesystem::path& path) : m_path(path)
+namespace {
+constexpr std::size_t kWindowSize = 64 * 1024;
+} // namespace
+
+MemoReader::MemoReader(const std::filesystem::path& path) : m_file(PosixFile::openExisting(path, false))
 {
-    PosixFile file = PosixFile::openExisting(path, false);
-    const std::uint64_t size = file.size();
-    if (size < dbt::kBlockSize)
+    m_size = m_file.size();
+    if (m_size < dbt::kBlockSize)
         throw Error(path.string(), "the memo file is shorter than its 512-byte header");
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd(), 0);
-    if (map == MAP_FAILED)
-        throw Error(path.string(), "cannot map the memo file: " + systemMessage(errno));
-    m_data = static_cast<const char*>(map);
-    m_size = size;
 }
 
-MemoReader::~MemoReader()
+void MemoReader::load(std::uint64_t at, std::size_t length)
 {
-    if (m_data != nullptr)
-        ::munmap(const_cast<char*>(m_data), m_size);
+    length = static_cast<std::size_t>(std::min<std::uint64_t>(length, m_size - at));
+    if (m_window.size() < length)
+        m_window.resize(length);
+    m_windowStart = at;
+    m_windowLength = 0;
+    m_file.readExact(m_window.data(), length, at, "the memo file became shorter while it was read");
+    m_windowLength = length;
 }
 
-std::string_view MemoReader::memo(std::uint32_t block) const
+std::string_view MemoReader::memo(std::uint32_t block)
 {
     const std::uint64_t start = std::uint64_t(block) * dbt::kBlockSize;
     if (block == 0 || start >= m_size) {
-        throw Error(m_path.string(), "memo block " + std::to_string(block) + " lies outside the memo file ("
+        throw Error(path().string(), "memo block " + std::to_string(block) + " lies outside the memo file ("
                                          + std::to_string(m_size / dbt::kBlockSize) + " blocks)");
     }
-    const char* begin = m_data + start;
-    const std::size_t room = m_size - static_cast<std::size_t>(start);
-    const void* end = std::memchr(begin, dbt::kEnd, room);
-    if (end == nullptr) {
-        throw Error(m_path.string(), "the memo at block " + std::to_string(block)
-                                         + " runs to the end of the file without its end mark");
+    if (start < m_windowStart || start >= m_windowStart + m_windowLength)
+        load(start, kWindowSize);
+    for (;;) {
+        const std::size_t offset = static_cast<std::size_t>(start - m_windowStart);
+        const char* begin = m_window.data() + offset;
+        const std::size_t room = m_windowLength - offset;
+        if (const void* end = std::memchr(begin, dbt::kEnd, room))
+            return {begin, static_cast<std::size_t>(static_cast<const char*>(end) - begin)};
+        if (m_windowStart + m_windowLength >= m_size) {
+            throw Error(path().string(), "the memo at block " + std::to_string(block)
+                                             + " runs to the end of the file without its end mark");
+        }
+        // A memo longer than what the window holds of it: read it from its start, twice as much.
+        load(start, std::max(room, kWindowSize) * 2);
     }
-    return {begin, static_cast<std::size_t>(static_cast<const char*>(end) - begin)};
 }
 
 MemoWriter::MemoWriter(const std::filesystem::path& path) : m_file(PosixFile::create(path))

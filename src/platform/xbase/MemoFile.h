@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xbase::detail {
 
@@ -17,24 +18,26 @@ inline constexpr std::size_t kNextFree = 0; // uint32
 inline constexpr char kEnd = 0x1A;
 } // namespace dbt
 
-// Reads memos from a memo file mapped into memory. The program never writes a memo file in
-// place, so the mapping stays valid while the table is open.
+// Reads memos through a window of the file: a memo inside the window costs no read, so a walk
+// through the table reads the memo file in large pieces, and a single memo costs one small read.
 class MemoReader final {
 public:
     explicit MemoReader(const std::filesystem::path& path);
-    ~MemoReader();
-    MemoReader(const MemoReader&) = delete;
-    MemoReader& operator=(const MemoReader&) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
-    // The bytes of the memo at BLOCK, without its end mark. A block outside the file, or a memo
-    // that runs to the end of the file without its end mark, raises xbase::Error.
-    std::string_view memo(std::uint32_t block) const;
+    const std::filesystem::path& path() const { return m_file.path(); }
+    // The bytes of the memo at BLOCK, without its end mark, valid until the next call. A block
+    // outside the file, or a memo that runs to the end of the file without its end mark,
+    // raises xbase::Error.
+    std::string_view memo(std::uint32_t block);
 
 private:
-    std::filesystem::path m_path;
-    const char* m_data = nullptr;
-    std::size_t m_size = 0;
+    void load(std::uint64_t at, std::size_t length);
+
+    PosixFile m_file;
+    std::uint64_t m_size = 0;
+    std::vector<char> m_window;
+    std::uint64_t m_windowStart = 0;
+    std::size_t m_windowLength = 0;
 };
 
 // Writes a new memo file: each memo in whole blocks, ended by 0x1A 0x1A.

@@ -9,6 +9,7 @@
 #include "platform/xbase/Windows1252.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -55,7 +56,7 @@ struct Table::Impl {
     detail::PosixFile file;
     detail::DbfHeader header;
     std::string headerBytes;
-    std::vector<char> records;
+    detail::RecordBuffer records;
     std::vector<FieldDef> defs;
     std::unordered_map<std::string, int> positions; // upper-case name -> 1-based position
     std::unique_ptr<detail::MemoReader> memo;
@@ -66,9 +67,11 @@ struct Table::Impl {
     std::set<std::uint32_t> dirty;    // records changed since the last commit
 
     bool open = true;
+    int fieldCount = 0; // 0 once closed
     bool eof = true;
     bool bof = false;
     std::uint32_t recNo = 0;                // the current record when not at EOF
+    char* rec = nullptr;                    // its bytes; null at EOF
     std::size_t indexPos = NtxIndex::npos;  // its position in the index
 
     // --- checks -------------------------------------------------------------------------
@@ -88,11 +91,16 @@ struct Table::Impl {
             throw Error(name, std::string("cannot ") + action + ": the table is open shared");
     }
 
-    const DbfField& fieldAt(int position) const
+    [[noreturn]] void noFieldAt(int position) const
     {
         requireOpen();
-        if (position < 1 || position > static_cast<int>(header.fields.size()))
-            throw Error(name, "the table has no field at position " + std::to_string(position));
+        throw Error(name, "the table has no field at position " + std::to_string(position));
+    }
+
+    const DbfField& fieldAt(int position) const
+    {
+        if (static_cast<unsigned>(position - 1) >= static_cast<unsigned>(fieldCount))
+            noFieldAt(position);
         return header.fields[static_cast<std::size_t>(position - 1)];
     }
 
@@ -112,8 +120,8 @@ struct Table::Impl {
     }
 
     std::size_t recordOffset(std::uint32_t r) const { return std::size_t(r - 1) * header.recordLength; }
-    const char* current() const { return eof ? nullptr : records.data() + recordOffset(recNo); }
-    char* current() { return eof ? nullptr : records.data() + recordOffset(recNo); }
+    const char* current() const { return rec; }
+    char* current() { return rec; }
 
     // --- positioning ----------------------------------------------------------------------
 
@@ -122,6 +130,7 @@ struct Table::Impl {
         eof = true;
         bof = false;
         recNo = 0;
+        rec = nullptr;
         indexPos = NtxIndex::npos;
     }
 
@@ -130,6 +139,7 @@ struct Table::Impl {
         eof = false;
         bof = false;
         recNo = r;
+        rec = records.data() + recordOffset(r);
         indexPos = pos;
     }
 
@@ -244,17 +254,21 @@ struct Table::Impl {
         return memoFromWindows1252(memo->memo(*block));
     }
 
-    Value get(const DbfField& f) const
+    static Value blank(const DbfField& f)
     {
-        const char* rec = current();
-        if (rec == nullptr) {
-            switch (f.def.type) {
-            case FieldType::Numeric: return 0.0;
-            case FieldType::Logical: return false;
-            case FieldType::Memo: return std::string();
-            default: return std::string(std::size_t(f.def.length), ' ');
-            }
+        switch (f.def.type) {
+        case FieldType::Numeric: return 0.0;
+        case FieldType::Logical: return false;
+        case FieldType::Memo: return std::string();
+        default: return std::string(std::size_t(f.def.length), ' ');
         }
+    }
+
+    // The hot path of every read: inlined into the callers.
+    [[gnu::always_inline]] Value get(const DbfField& f) const
+    {
+        if (rec == nullptr)
+            return blank(f);
         const char* raw = rec + f.offset;
         switch (f.def.type) {
         case FieldType::Numeric: return detail::parseNumber({raw, std::size_t(f.def.length)});
@@ -275,7 +289,6 @@ struct Table::Impl {
 
     double number(const DbfField& f) const
     {
-        const char* rec = current();
         if (f.def.type != FieldType::Numeric || rec == nullptr)
             return 0.0;
         return detail::parseNumber({rec + f.offset, std::size_t(f.def.length)});
@@ -283,7 +296,6 @@ struct Table::Impl {
 
     bool logical(const DbfField& f) const
     {
-        const char* rec = current();
         return f.def.type == FieldType::Logical && rec != nullptr && detail::isTrueLetter(rec[f.offset]);
     }
 
@@ -292,7 +304,6 @@ struct Table::Impl {
     char* writableRecord(const char* action)
     {
         requireWritable(action);
-        char* rec = current();
         if (rec == nullptr)
             throw Error(name, std::string("cannot ") + action + ": there is no current record (end of file)");
         dirty.insert(recNo);
@@ -313,7 +324,7 @@ struct Table::Impl {
         switch (f.def.type) {
         case FieldType::Numeric: {
             const double* number = std::get_if<double>(&value);
-            if (number == nullptr)
+            if (number == nullptr || !std::isfinite(*number))
                 throw Error(name, "field " + f.def.name + " takes " + typeWord(f.def.type));
             auto formatted = detail::formatNumber(*number, f.def.length, f.def.decimals);
             if (!formatted) {
@@ -340,8 +351,7 @@ struct Table::Impl {
             break;
         }
         }
-        char* rec = writableRecord("write a field");
-        std::copy(bytes.begin(), bytes.end(), rec + f.offset);
+        std::copy(bytes.begin(), bytes.end(), writableRecord("write a field") + f.offset);
     }
 
     void append()
@@ -394,7 +404,7 @@ struct Table::Impl {
             throw Error(name, "cannot pack while the index " + index->path().filename().string()
                                   + " is attached; it would go stale");
         }
-        std::vector<char> kept;
+        detail::RecordBuffer kept;
         kept.reserve(records.size());
         std::uint32_t keptCount = 0;
         for (std::uint32_t r = 1; r <= count; ++r) {
@@ -408,7 +418,7 @@ struct Table::Impl {
         // The new file, locked before anyone can open it by the table's name.
         const std::filesystem::path folder = path.parent_path();
         std::string pattern = (folder / ("." + path.filename().string() + ".pack-XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             throw Error(name, "cannot create the packed file: " + detail::systemMessage(errno));
         detail::PosixFile fresh(fd, pattern);
@@ -452,6 +462,7 @@ struct Table::Impl {
         memo.reset();
         index.reset();
         open = false;
+        fieldCount = 0;
         toEof();
         file.close();
     }
@@ -487,6 +498,7 @@ std::unique_ptr<Table> Table::open(const std::filesystem::path& folder, std::str
     impl->headerBytes = std::move(contents.headerBytes);
     impl->records = std::move(contents.records);
     impl->count = impl->committedCount = impl->header.recordCount;
+    impl->fieldCount = static_cast<int>(impl->header.fields.size());
     for (std::size_t i = 0; i < impl->header.fields.size(); ++i) {
         impl->defs.push_back(impl->header.fields[i].def);
         impl->positions.emplace(upperAscii(impl->header.fields[i].def.name), static_cast<int>(i + 1));
@@ -539,8 +551,9 @@ bool Table::seek(double key)
     const NtxIndex& index = m_impl->requireIndex();
     if (!index.numeric())
         throw Error(index.path().string(), "a number cannot be sought on this character key");
+    // Only a number the key holds exactly can match: 10.4 does not find the key of 10.
     const auto text = detail::numericKey(key, index.keyLength(), index.decimals());
-    if (!text) {
+    if (!text || detail::parseNumber(*text) != key) {
         m_impl->toEof();
         return false;
     }

@@ -44,6 +44,9 @@ struct FieldDef {
 // A field's value: text (character, date and memo fields), number, or logical.
 using Value = std::variant<std::string, double, bool>;
 
+// Exclusive use is an advisory lock on the table file that other processes (and other opens in
+// this one) respect; it holds across pack(). Shared openers share the lock and only read: every
+// write needs a table opened exclusively and read-write.
 struct OpenOptions {
     bool shared = false;   // false: held exclusively, between processes too
     bool readOnly = false;
@@ -65,12 +68,17 @@ public:
     int fieldPos(std::string_view name) const; // 1-based; 0 when the table has no such field
 
     // Attaches an NTX index ("Masten" → Masten.NTX, found without regard to case) and makes it
-    // the controlling order. Answers false when no such file exists; a damaged index raises.
+    // the controlling order; the table then stands on its first key. Answers false when no such
+    // file exists; a damaged index, or one whose key is not a character or numeric field of the
+    // table, raises. While an index is attached, writes that would leave it stale raise: a
+    // change of its key field, append() and pack().
     bool setIndex(std::string_view indexName);
     void clearIndex(); // back to record order
 
     // Seek on the controlling index. Numeric: an exact match. Text: the first key in index
-    // order that begins with the text (its trailing blanks count). A miss leaves EOF.
+    // order that begins with the text (its trailing blanks count). Among equal keys the lowest
+    // record number comes first. A miss leaves EOF. Without an index, or with a value of the
+    // other kind than the key, seek raises.
     bool seek(double key);
     bool seek(std::string_view key);
 
@@ -98,7 +106,9 @@ public:
     bool logical(int position) const;
 
     // Writes into the current record; a text longer than a character field is cut to its
-    // width. Memo fields are read-only here. Nothing reaches the file before commit().
+    // width, and characters Windows-1252 lacks are stored as '?'. Memo fields are read-only
+    // here. A value of the wrong kind, a number too wide for its field, or no current record
+    // (EOF) raises and changes nothing. Nothing reaches the file before commit() or close().
     void fieldPut(std::string_view name, const Value& value);
     void fieldPut(int position, const Value& value);
 
@@ -106,8 +116,8 @@ public:
     void deleteRecord();  // marks the current record
     void recall();        // unmarks the current record
     void commit();        // writes pending changes and the header's record count, flushed
-    void pack();          // drops marked records into a new file renamed over the old
-    void close();
+    void pack();          // drops marked records into a new file renamed over the old; then at the top
+    void close();         // writes pending changes first
     bool isOpen() const;
 
     struct Impl;

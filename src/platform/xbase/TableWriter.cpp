@@ -6,6 +6,7 @@
 #include "platform/xbase/PosixFile.h"
 #include "platform/xbase/Windows1252.h"
 
+#include <cmath>
 #include <optional>
 
 namespace xbase {
@@ -47,7 +48,7 @@ struct TableWriter::Impl {
         switch (f.def.type) {
         case FieldType::Numeric: {
             const double* number = std::get_if<double>(value);
-            if (number == nullptr)
+            if (number == nullptr || !std::isfinite(*number))
                 wrongType(f);
             const auto text = detail::formatNumber(*number, f.def.length, f.def.decimals);
             if (!text) {

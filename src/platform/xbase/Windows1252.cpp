@@ -1,6 +1,8 @@
 #include "platform/xbase/Windows1252.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -41,39 +43,102 @@ struct Utf8Of {
 };
 constexpr Utf8Of kUtf8Of;
 
-bool isAscii(std::string_view bytes)
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t load8(const char* p)
 {
-    unsigned char any = 0;
-    for (const char c : bytes)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
 }
 
-void appendConverted(std::string& out, std::string_view bytes, bool memo)
+// The length of the ASCII run at the start of [P, END), eight bytes at a time.
+std::size_t asciiRun(const char* p, const char* end)
 {
-    const std::size_t start = out.size();
-    out.resize(start + bytes.size() * 3);
-    char* dst = out.data() + start;
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned b = src[i];
-        if (b < 0x80) {
-            *dst++ = char(b);
+    const char* q = p;
+    while (end - q >= 8 && (load8(q) & kHighBits) == 0)
+        q += 8;
+    while (q < end && static_cast<unsigned char>(*q) < 0x80)
+        ++q;
+    return static_cast<std::size_t>(q - p);
+}
+
+std::size_t asciiPrefix(std::string_view bytes)
+{
+    return asciiRun(bytes.data(), bytes.data() + bytes.size());
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return asciiPrefix(bytes) == bytes.size();
+}
+
+bool isSoftBreak(const char* p, const char* end)
+{
+    return static_cast<unsigned char>(p[0]) == 0x8D && end - p >= 2 && p[1] == '\n';
+}
+
+// The number of ASCII bytes before the first high one in WORD, which has one.
+unsigned asciiBytesBefore(std::uint64_t highBits)
+{
+    return static_cast<unsigned>(std::countr_zero(highBits)) / 8;
+}
+
+// Converts BYTES from position START on (everything before is ASCII) into DST, which has
+// room for three bytes a byte and eight more; answers the end of what it wrote. ASCII goes
+// over eight bytes at a time.
+char* convertInto(char* dst, std::string_view bytes, std::size_t start, bool memo)
+{
+    const char* const end = bytes.data() + bytes.size();
+    std::memcpy(dst, bytes.data(), start);
+    dst += start;
+    for (const char* p = bytes.data() + start; p < end;) {
+        if (end - p >= 8) {
+            const std::uint64_t word = load8(p);
+            std::memcpy(dst, &word, sizeof word);
+            const std::uint64_t high = word & kHighBits;
+            if (high == 0) {
+                p += 8;
+                dst += 8;
+                continue;
+            }
+            const unsigned ascii = asciiBytesBefore(high);
+            p += ascii;
+            dst += ascii;
+        } else if (static_cast<unsigned char>(*p) < 0x80) {
+            *dst++ = *p++;
             continue;
         }
-        if (memo && b == 0x8D && i + 1 < n && src[i + 1] == 0x0A) {
+        if (memo && isSoftBreak(p, end)) {
             *dst++ = ' ';
-            ++i;
-            continue;
+            p += 2;
+        } else {
+            const auto& seq = kUtf8Of.bytes[static_cast<unsigned char>(*p)];
+            std::memcpy(dst, seq.data(), 3);
+            dst += seq[3];
+            ++p;
         }
-        const auto& seq = kUtf8Of.bytes[b];
-        dst[0] = seq[0];
-        dst[1] = seq[1];
-        dst[2] = seq[2];
-        dst += seq[3];
     }
-    out.resize(static_cast<std::size_t>(dst - out.data()));
+    return dst;
+}
+
+// A buffer the conversions reuse, so each converts in one pass and copies its text out once.
+std::string_view convertWithScratch(std::string_view bytes, std::size_t start, bool memo)
+{
+    thread_local std::string scratch;
+    const std::size_t room = start + (bytes.size() - start) * 3 + 8;
+    if (scratch.size() < room)
+        scratch.resize(std::max(room, scratch.size() * 2));
+    const char* end = convertInto(scratch.data(), bytes, start, memo);
+    return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
+}
+
+std::string convert(std::string_view bytes, bool memo)
+{
+    const std::size_t ascii = asciiPrefix(bytes);
+    if (ascii == bytes.size())
+        return std::string(bytes);
+    return std::string(convertWithScratch(bytes, ascii, memo));
 }
 
 // The byte for code point CP, or '?' when Windows-1252 lacks it.
@@ -92,28 +157,21 @@ char byteOf(char32_t cp)
 
 void appendFromWindows1252(std::string& out, std::string_view bytes)
 {
-    if (isAscii(bytes))
+    const std::size_t ascii = asciiPrefix(bytes);
+    if (ascii == bytes.size())
         out.append(bytes);
     else
-        appendConverted(out, bytes, false);
+        out.append(convertWithScratch(bytes, ascii, false));
 }
 
 std::string fromWindows1252(std::string_view bytes)
 {
-    if (isAscii(bytes))
-        return std::string(bytes);
-    std::string out;
-    appendConverted(out, bytes, false);
-    return out;
+    return convert(bytes, false);
 }
 
 std::string memoFromWindows1252(std::string_view bytes)
 {
-    if (isAscii(bytes))
-        return std::string(bytes);
-    std::string out;
-    appendConverted(out, bytes, true);
-    return out;
+    return convert(bytes, true);
 }
 
 std::string toWindows1252(std::string_view utf8)

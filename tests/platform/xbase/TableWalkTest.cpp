@@ -119,6 +119,7 @@ TEST(TableSeek, NumericKeyFoundOnExactMatch)
         {"a single key", 20, true, 3},
         {"a deleted record is found", 40, true, 5},
         {"a key between two keys misses", 15, false, 6},
+        {"a fraction no key holds misses", 10.4, false, 6},
         {"zero misses", 0, false, 6},
         {"a negative key misses", -10, false, 6},
         {"a key wider than the field misses", 100000, false, 6},

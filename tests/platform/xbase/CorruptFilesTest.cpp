@@ -1,0 +1,181 @@
+// Missing, truncated and damaged table, memo and index files: each gives an xbase::Error that
+// names the file and the fault, never a crash, a hang or a read out of range.
+
+#include "Fixtures.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace xbase::test {
+namespace {
+
+enum class Stage { Open, SetIndex, Read };
+
+struct CorruptCase {
+    const char* meaning;
+    const char* file; // the file damaged, and the one the message must name
+    std::function<void(std::string&)> damage;
+    Stage stage;
+    const char* problem; // a part of the message
+};
+
+// KEYS.DBF: header 193 bytes (five fields), records of 1 + 5 + 12 + 1 + 8 + 10 = 37 bytes.
+constexpr std::size_t kHeader = 193;
+constexpr std::size_t kRecord = 37;
+constexpr std::size_t kNoteAt = 27; // NOTE within a record
+// KEYS.NTX: one leaf, the root, at 1024; keys of 5 bytes give items of 13 and 66 keys a page,
+// so the item slots start at 2 + 2 * 67 = 136 within the page.
+constexpr std::size_t kRoot = 1024;
+constexpr std::size_t kItem0 = kRoot + 136;
+
+void runToStage(const TempFolder& dir, Stage stage)
+{
+    auto t = Table::open(dir.path(), "KEYS.DBF");
+    if (stage == Stage::Open)
+        return;
+    t->setIndex("KEYS");
+    if (stage == Stage::SetIndex)
+        return;
+    for (std::int64_t r = 1; r <= t->recCount(); ++r) {
+        t->goTo(r);
+        for (int f = 1; f <= t->fieldCount(); ++f)
+            t->fieldGet(f);
+    }
+}
+
+TEST(CorruptFiles, EachFaultIsAnErrorNamingTheFile)
+{
+    const auto remove = [](std::string&) {}; // marker: the file is deleted instead
+    const CorruptCase cases[] = {
+        {"table missing", "KEYS.DBF", remove, Stage::Open, "does not exist"},
+        {"table empty", "KEYS.DBF", [](std::string& b) { b.clear(); }, Stage::Open, "too short for a table header"},
+        {"not a dBASE III table", "KEYS.DBF", [](std::string& b) { b[0] = '\x30'; }, Stage::Open, "not a dBASE III table"},
+        {"header length past the end", "KEYS.DBF", [](std::string& b) { put16(b, 8, 60000); }, Stage::Open,
+         "runs past the end of the file"},
+        {"header length too small", "KEYS.DBF", [](std::string& b) { put16(b, 8, 20); }, Stage::Open, "bad header length"},
+        {"field list without its end mark", "KEYS.DBF", [](std::string& b) { b[kHeader - 1] = 'A'; }, Stage::Open,
+         "no end mark"},
+        {"unknown field type", "KEYS.DBF", [](std::string& b) { b[32 + 11] = 'Q'; }, Stage::Open, "unknown type 'Q'"},
+        {"field of width 0", "KEYS.DBF", [](std::string& b) { b[64 + 16] = 0; }, Stage::Open, "has width 0"},
+        {"record length not matching the fields", "KEYS.DBF", [](std::string& b) { put16(b, 10, 50); }, Stage::Open,
+         "does not match its fields"},
+        {"record count beyond the file", "KEYS.DBF", [](std::string& b) { put32(b, 4, 9); }, Stage::Open,
+         "states 9 records but the file holds only 5"},
+        {"file cut inside a record", "KEYS.DBF", [](std::string& b) { b.resize(kHeader + 2 * kRecord + 7); },
+         Stage::Open, "states 5 records but the file holds only 2"},
+        {"memo reference that is no number", "KEYS.DBF",
+         [](std::string& b) { b.replace(kHeader + kNoteAt, 10, "abcdefghij"); }, Stage::Read, "holds no block number"},
+        {"memo file missing", "KEYS.DBT", remove, Stage::Open, "does not exist"},
+        {"memo file shorter than its header", "KEYS.DBT", [](std::string& b) { b.resize(100); }, Stage::Open,
+         "shorter than its 512-byte header"},
+        {"memo block past the end", "KEYS.DBT", [](std::string& b) { b.resize(1024); }, Stage::Read,
+         "lies outside the memo file"},
+        {"memo cut before its end mark", "KEYS.DBT", [](std::string& b) { b.resize(512 + 5); }, Stage::Read,
+         "without its end mark"},
+        {"index shorter than its header", "KEYS.NTX", [](std::string& b) { b.resize(500); }, Stage::SetIndex,
+         "shorter than its header page"},
+        {"index signature", "KEYS.NTX", [](std::string& b) { put16(b, 0, 99); }, Stage::SetIndex, "not an NTX index"},
+        {"item size not key length + 8", "KEYS.NTX", [](std::string& b) { put16(b, 12, 3); }, Stage::SetIndex,
+         "bad key length"},
+        {"keys a page beyond a page", "KEYS.NTX", [](std::string& b) { put16(b, 18, 500); }, Stage::SetIndex,
+         "bad number of keys a page"},
+        {"root outside the file", "KEYS.NTX", [](std::string& b) { put32(b, 4, 999 * 1024); }, Stage::SetIndex,
+         "outside the index"},
+        {"root not on a page boundary", "KEYS.NTX", [](std::string& b) { put32(b, 4, 1030); }, Stage::SetIndex,
+         "outside the index"},
+        {"root at the header", "KEYS.NTX", [](std::string& b) { put32(b, 4, 0); }, Stage::SetIndex, "outside the index"},
+        {"key expression without its end", "KEYS.NTX", [](std::string& b) { b.replace(22, 256, std::string(256, 'A')); },
+         Stage::SetIndex, "no end"},
+        {"unknown key expression", "KEYS.NTX", [](std::string& b) { std::string("UPPER(NAME)").copy(b.data() + 22, 11); },
+         Stage::SetIndex, "is not a field of the table"},
+        {"key on a memo field", "KEYS.NTX", [](std::string& b) { std::string("NOTE\0\0", 6).copy(b.data() + 22, 6); },
+         Stage::SetIndex, "neither character nor numeric"},
+        {"key length not the field's", "KEYS.NTX", [](std::string& b) { std::string("NAME\0\0", 6).copy(b.data() + 22, 6); },
+         Stage::SetIndex, "does not match field NAME"},
+        {"a page that is its own child", "KEYS.NTX", [](std::string& b) { put32(b, kItem0, kRoot); }, Stage::SetIndex,
+         "reached twice"},
+        {"child outside the file", "KEYS.NTX", [](std::string& b) { put32(b, kItem0, 64 * 1024); }, Stage::SetIndex,
+         "outside the index"},
+        {"more keys than a page holds", "KEYS.NTX", [](std::string& b) { put16(b, kRoot, 200); }, Stage::SetIndex,
+         "more than 66"},
+        {"item offset outside the page", "KEYS.NTX", [](std::string& b) { put16(b, kRoot + 2, 1020); }, Stage::SetIndex,
+         "outside the page"},
+        {"record number beyond the table", "KEYS.NTX", [](std::string& b) { put32(b, kItem0 + 4, 99); },
+         Stage::SetIndex, "names record 99"},
+        {"record number 0", "KEYS.NTX", [](std::string& b) { put32(b, kItem0 + 4, 0); }, Stage::SetIndex,
+         "names record 0"},
+        {"keys out of order", "KEYS.NTX", [](std::string& b) { b.replace(kItem0 + 8, 5, "99999"); }, Stage::SetIndex,
+         "out of order"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        makeKeysTable(dir);
+        const auto target = dir / c.file;
+        if (c.damage.target<decltype(remove)>() != nullptr) {
+            std::filesystem::remove(target);
+        } else {
+            std::string bytes = readBytes(target);
+            c.damage(bytes);
+            writeBytes(target, bytes);
+        }
+        try {
+            runToStage(dir, c.stage);
+            ADD_FAILURE() << c.meaning << ": no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::filesystem::path(e.file()).filename(), c.file) << c.meaning << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << c.meaning << ": " << e.what();
+        }
+    }
+}
+
+// Random damage to every file: the layer answers with an Error or with data, nothing else.
+TEST(CorruptFiles, RandomDamageNeverCrashes)
+{
+    TempFolder dir;
+    {
+        TableWriter w(dir / "R.DBF", {{"K", FieldType::Numeric, 5, 0}, {"NAME", FieldType::Character, 20, 0},
+                                      {"NOTE", FieldType::Memo, 10, 0}});
+        for (int i = 0; i < 600; ++i)
+            w.appendRecord({double((i * 7919) % 1000), "name " + std::to_string(i), "memo " + std::to_string(i)});
+    }
+    buildIndex(dir / "R.DBF", dir / "R.NTX", "K");
+    const std::string originals[] = {readBytes(dir / "R.DBF"), readBytes(dir / "R.DBT"), readBytes(dir / "R.NTX")};
+    const char* names[] = {"R.DBF", "R.DBT", "R.NTX"};
+    std::mt19937 random(1234);
+    int errors = 0;
+    for (int round = 0; round < 900; ++round) {
+        const int which = round % 3;
+        std::string bytes = originals[which];
+        const int flips = 1 + int(random() % 4);
+        for (int i = 0; i < flips; ++i) {
+            // Headers and page starts hold most of the structure: aim there half the time.
+            const std::size_t span = random() % 2 == 0 ? std::min<std::size_t>(bytes.size(), which == 2 ? 300 : 200)
+                                                       : bytes.size();
+            std::size_t at = random() % span;
+            if (which == 2 && random() % 2 == 0)
+                at = (random() % (bytes.size() / 1024)) * 1024 + random() % 160;
+            bytes[at] = char(random());
+        }
+        if (random() % 8 == 0)
+            bytes.resize(random() % bytes.size());
+        writeBytes(dir / names[which], bytes);
+        try {
+            auto t = Table::open(dir.path(), "R.DBF", {true, true});
+            t->setIndex("R");
+            for (t->goTop(); !t->eof(); t->skip()) {
+                t->fieldGet(1);
+                t->fieldGet(2);
+                t->fieldGet(3);
+            }
+            t->seek(500.0);
+        } catch (const Error&) {
+            ++errors;
+        }
+        writeBytes(dir / names[which], originals[which]);
+    }
+    EXPECT_GT(errors, 100) << "the damage was noticed";
+}
+
+} // namespace
+} // namespace xbase::test
