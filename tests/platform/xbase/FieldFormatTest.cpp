@@ -17,6 +17,10 @@ TEST(FieldFormat, ParseNumberReadsWhatNumericFieldsHold)
 {
     const ParseCase cases[] = {
         {"right-aligned digits", "   42", 42},
+        {"eight digits", "12345678", 12345678},
+        {"leading zeros", "00042", 42},
+        {"one digit", "7", 7},
+        {"nine digits", " 123456789", 123456789},
         {"a blank field is 0", "     ", 0},
         {"an empty field is 0", "", 0},
         {"trailing blanks", "  12 ", 12},

@@ -1,5 +1,5 @@
 // The independent readers and writers: dbfread reads what the writer wrote, and the reader
-// reads what python3-dbf wrote (its Clipper type for character fields over 255).
+// reads what python3-dbf wrote (its 'clp' table type, which stores character fields over 255).
 
 #include "TestFiles.h"
 
