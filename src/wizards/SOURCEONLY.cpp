@@ -24,6 +24,7 @@ SOURCEONLY::SOURCEONLY(gui::Window* ownerWindow) : gui::DataDialog(ownerWindow, 
     text.setToolTip(QStringLiteral("Precise source for the article selected"));
     text.setTextColor(gui::predefinedColor(0));
     text.setBackground(gui::predefinedColor(7));
+    text.addOptions(gui::RichEdit::AutoVScroll | gui::RichEdit::ReadOnly);
     setCaption(kCaption);
     setLabel({QStringLiteral("SOURCEONLY"), kCaption, {}, {}});
     setIcon(app::NEXTROBUST());
@@ -41,11 +42,16 @@ void SOURCEONLY::POSTINIT()
     gui::DataDialog::POSTINIT();
     control<gui::RichEdit>("RTFSOURCE").setValue(QString::fromStdString(app::state().cSourceRtf));
     setFocus();
-    // The mouse trap: every press comes here, over the text or over another window.
-    if (QWidget* widget = frameWidget()) {
+    // The mouse trap: every press comes here, over the text or over another window. A widget
+    // takes the mouse only while it is shown, so show() sets it.
+    trapped_ = true;
+}
+
+void SOURCEONLY::show(gui::ShowState state)
+{
+    gui::DataDialog::show(state);
+    if (QWidget* widget = frameWidget(); trapped_ && widget && widget->isVisible())
         widget->grabMouse();
-        trapped_ = true;
-    }
 }
 
 void SOURCEONLY::releaseMouse()

@@ -15,6 +15,8 @@ public:
     explicit SOURCEONLY(gui::Window* ownerWindow);
     ~SOURCEONLY() override;
 
+    void show(gui::ShowState state = gui::ShowState::Placed) override;
+    using gui::DataDialog::show;
     void POSTINIT() override;
     void CLOSE() override;
     void KEYDOWN(const gui::KeyEvent& event) override;
