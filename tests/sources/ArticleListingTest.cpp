@@ -26,13 +26,6 @@ protected:
         m_driver.settle();
         return *listing;
     }
-    bool alive(gui::Window* window) const
-    {
-        for (gui::Window* w : gui::Window::all())
-            if (w == window)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(ArticleListing, ListsTheTitlesOfTheArticlesTheTableHoldsInProbeOrder)

@@ -14,6 +14,7 @@
 #include "platform/gui/DataWindow.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/TabControl.h"
 #include "platform/gui/Template.h"
 #include "platform/gui/WindowClasses.h"
 #include "platform/gui/testing/Driver.h"
@@ -90,6 +91,27 @@ protected:
         s.oOvrimDbt = m_folder.open(kb::layouts::ovrimDbt());
         s.oMastenDbt = xbase::Table::open(m_folder.path(), "MASTEN.DBT");
         s.cShellCaption = "Velmoran test frame";
+        s.aPatternNames = {padded("Deference", 95), padded("Structure", 95), padded("Not yet described", 95)};
+        s.aPatternTexts = {"Acts of <I>mutual<i> aid.<p><p>Second part", "How parts make a whole", "pending"};
+        s.aPatternKeys = {1, 2, 3};
+        writePatternChains({
+            kbtest::block(1.0, 0, 0, {12, 7, 12, 0, 21}),
+            kbtest::block(2.0, 0, 0, {21}),
+            kbtest::block(3.0, 0, 0, {}),
+        });
+        for (const char* term : {"Arc", "Art history", "Art", "Bay", "Same", "Same"})
+            s.aJournalFocusedTerms.push_back(padded(term, 46));
+        s.aJournalFocusedKeys = {101, 102, 103, 104, 105, 106};
+        s.aJournalFuzzyTerms = {padded("Fuzz one", 46), padded("Fuzz two", 46)};
+        s.aJournalFuzzyKeys = {201, 202};
+        writeTermChains({
+            kbtest::block(101.0, 0, 0, {12, 7, 12, 0, 21}),
+            kbtest::block(102.0, 0, 0, {21}),
+            kbtest::block(103.0, 0, 0, {7}),
+            kbtest::block(105.0, 0, 0, {12}),
+            kbtest::block(106.0, 0, 0, {7}),
+            kbtest::block(201.0, 0, 0, {}),
+        });
 
         m_frame = new app::VORN_SHELLWINDOW(nullptr);
         s.oMainShell = m_frame;
@@ -142,6 +164,33 @@ protected:
     }
 
     bool itemEnabled(int item) const { return m_frame->menu()->isItemEnabled(item); }
+
+    // The probe window, opened by the frame's menu command.
+    gui::Window& openProbeWindow()
+    {
+        EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::JournalProbe));
+        m_driver.settle();
+        return m_driver.window("VIEWJOURNALS");
+    }
+
+    // The page of that name in the probe window, made the one shown.
+    gui::Window& page(gui::Window& probeWindow, const char* name)
+    {
+        auto& tabs = probeWindow.control<gui::TabControl>("TABCONTROL1_GRAB");
+        EXPECT_TRUE(tabs.selectTab(name));
+        return *tabs.currentPage();
+    }
+
+    // The article listing opened last, or nullptr.
+    gui::Window* listing() const { return m_driver.findWindow("ARTICLELISTING"); }
+
+    bool alive(const gui::Window* window) const
+    {
+        for (gui::Window* w : gui::Window::all())
+            if (w == window)
+                return true;
+        return false;
+    }
 
     gui::testing::Driver m_driver;
     kbtest::Folder m_folder;
