@@ -38,16 +38,16 @@ Template searchPage(std::string_view name, std::string_view affiliation)
         {
             {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 216, 152, 112, 16, style::DefaultButton},
             {101, "FETCHBUTTON", kind::PushButton, "Probe the Fetchlet s&ystem", 216, 130, 112, 16, style::Disabled},
-            {102, "FIXEDTEXT4", kind::FixedText, "to move to a corresponding article.", 186, 61, 170, 10, style::Center},
-            {103, "FIXEDTEXT3", kind::FixedText, "Select from among these terms and names", 186, 50, 170, 10, style::Center},
-            {104, "FIXEDBITMAP1", kind::FixedBitmap, "Faces", 252, 86, 40, 40},
-            {105, "FRAMEONLY", kind::GroupBox, "", 252, 86, 40, 40, style::Hidden},
-            {106, "FIXEDTEXT5", kind::FixedText, "e-Journal Sources", 186, 16, 170, 16, style::Center},
-            {107, "LISTBOX1", kind::ListBox, "", 6, 46, 170, 126, style::VScroll},
-            {108, "FIXEDTEXT2", kind::FixedText, "2  Double click the closest match, or select and launch probe", 6, 34, 176, 10},
-            {109, "SINGLELINEEDIT1", kind::SingleLineEdit, "", 6, 18, 170, 12, style::AutoHScroll},
-            {110, "FIXEDTEXT1", kind::FixedText, "1  Type or paste the word(s) you want to find, ( case sensitive ).", 6, 6, 176, 10},
-            {111, "FIXEDTEXT6", kind::FixedText, affiliation, 186, 34, 170, 12, style::Center},
+            {102, "FIXEDTEXT4", kind::FixedText, "to move to a corresponding article.", 186, 70, 170, 10, style::Center},
+            {103, "FIXEDTEXT3", kind::FixedText, "Select from among these terms and names", 186, 60, 170, 10, style::Center},
+            {104, "FIXEDBITMAP1", kind::FixedBitmap, "Faces", 252, 84, 40, 40},
+            {105, "FRAMEONLY", kind::GroupBox, "", 252, 84, 40, 40, style::Hidden},
+            {106, "FIXEDTEXT5", kind::FixedText, "e-Journal Sources", 186, 15, 170, 15, style::Center},
+            {107, "LISTBOX1", kind::ListBox, "", 6, 44, 170, 128, style::VScroll},
+            {108, "FIXEDTEXT2", kind::FixedText, "2  Double click the closest match, or select and launch probe", 6, 32, 350, 10},
+            {109, "SINGLELINEEDIT1", kind::SingleLineEdit, "", 6, 16, 170, 12, style::AutoHScroll},
+            {110, "FIXEDTEXT1", kind::FixedText, "1  Type or paste the word(s) you want to find, ( case sensitive ).", 6, 4, 350, 10},
+            {111, "FIXEDTEXT6", kind::FixedText, affiliation, 186, 46, 170, 12, style::Center},
         }};
 }
 
@@ -56,9 +56,9 @@ Template searchPage(std::string_view name, std::string_view affiliation)
 const Template& viewJournals()
 {
     static const Template t{
-        "ViewJournals", "Probe for e-Journal articles to examine", 10, 10, 380, 204, {"MS Sans Serif", 8}, style::None,
+        "ViewJournals", "Probe for e-Journal articles to examine", 10, 10, 444, 204, {"MS Sans Serif", 8}, style::None,
         {
-            {100, "TABCONTROL1_GRAB", kind::TabControl, "", 4, 4, 372, 196},
+            {100, "TABCONTROL1_GRAB", kind::TabControl, "", 4, 4, 436, 196},
             {101, "GOSEARCHFOCUSED", kind::PushButton, "&O", 0, 0, 8, 8, style::Hidden},
             {102, "GOSCANFOCUSED", kind::PushButton, "&F", 0, 0, 8, 8, style::Hidden},
             {103, "GOMODAL", kind::PushButton, "&A", 0, 0, 8, 8, style::Hidden},
