@@ -63,7 +63,10 @@ ArticleRecord makeArticleRecord(std::int32_t number, std::string_view citation)
 
     if (const auto http = rtl::at("htt", citation); http != 0) {
         const std::string fromHttp = rtl::substr(citation, static_cast<long long>(http));
-        record.url = rtl::left(fromHttp, static_cast<long long>(rtl::at("[", fromHttp)) - 2);
+        // Without a "[" the address runs to the end of the reference, as the article listing
+        // reads it.
+        const auto bracket = static_cast<long long>(rtl::at("[", fromHttp));
+        record.url = bracket != 0 ? rtl::left(fromHttp, bracket - 2) : rtl::rtrim(fromHttp);
     }
 
     std::string plain = rtl::rtrim(citation);

@@ -22,6 +22,7 @@ struct ArticleRecord {
     std::int32_t number = 0;
     std::string titleItem;     // the title, cut to 70 characters + " . ." when longer
     std::string url;           // from the first "htt", ending two characters before the next "["
+                               // (without one: to the end, trailing blanks removed)
     std::string plainCitation; // right-trimmed, emphasis tags removed
     std::string rtfSource;     // the citation as an RTF document, emphasis as RTF
 };

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"SeventyOneAreCut", "Doe (1990). \"" + k70 + "y\". J.", k70 + " . .", ""},
         TitleCase{"NoClosingQuoteGivesNoTitle", "Doe (1990). \"Open title. J. http://b.example [W]", "",
                   "http://b.example"},
-        TitleCase{"NoBracketGivesNoUrl", "Doe (1990). \"T\". http://c.example/", "T", ""},
+        TitleCase{"WithoutABracketTheUrlRunsToTheEnd", "Doe (1990). \"T\". http://c.example/", "T",
+                  "http://c.example/"},
+        TitleCase{"NoHttpGivesNoUrl", "Doe (1990). \"T\". ftp.example [W]", "T", ""},
         TitleCase{"NoDateMarkStartsAtTheFourthCharacter", "Abcdef\". J.", "def", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
