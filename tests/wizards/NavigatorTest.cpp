@@ -293,6 +293,33 @@ TEST_F(Navigator, ARefusedAddressOpensAndTracesNothing)
     EXPECT_NE(driver.findWindow("AFFILLSTART"), nullptr);
 }
 
+TEST_F(Navigator, ASiteTitledLikeTheBeginningOfACaptionCountsAsACaption)
+{
+    app::state().oOvrimDbf.reset();
+    m_folder.write(kb::layouts::ovrimDbf(), {{0.0, std::string("Web | https://web.example/")}});
+    app::state().oOvrimDbf = m_folder.open(kb::layouts::ovrimDbf());
+    auto& navigator = open("Ethics");
+    driver.selectTreeItem(navigator, "TREEVIEW1", "Web");
+    QTreeWidgetItem* item = tree(navigator).selectedItem();
+    EXPECT_EQ(gui::TreeView::selectedImage(item), 7) << "no open folder";
+    EXPECT_FALSE(navigator.control("VIEWSOURCEBUTTON").isVisible());
+    driver.click(navigator, "FETCHBUTTON");
+    driver.settle();
+    EXPECT_EQ(probeLog(), (std::vector<Row>{{"Web | " + today(), "", 1}}));
+    EXPECT_TRUE(visitTrace().empty());
+    EXPECT_EQ(driver.findWindow("BROWSER"), nullptr);
+    EXPECT_NE(driver.findWindow("AFFILLSTART"), nullptr);
+}
+
+TEST_F(Navigator, TheCloseBoxEnablesTheCommandToo)
+{
+    auto& navigator = open("Ethics");
+    frame->menu()->disableItem(app::menuid::NextWizard);
+    driver.closeBox(navigator);
+    driver.settle();
+    EXPECT_TRUE(nextWizardEnabled());
+}
+
 TEST_F(Navigator, CancelRestoresThePointerAndEnablesTheCommand)
 {
     auto& navigator = open("Ethics");
