@@ -84,8 +84,14 @@ void BROWPROBES::PROCEEDBUTTON()
             picker = app::createWindowByName("PTDATAWINDOW", frame);
         }
         if (picker) {
+            // Show state 3: restored at its size, also when a maximised window was active (the
+            // frame then maximises the window it activates).
             picker->setSize(kPickerSize);
-            picker->show(3);
+            picker->show(gui::ShowState::Normal);
+            if (picker->isZoomed()) {
+                picker->show(gui::ShowState::Normal);
+                picker->setSize(kPickerSize);
+            }
             s.lProbeViewOpen = true;
         }
     }
