@@ -97,29 +97,29 @@ const Template& tabControlD3VPage5()
 const Template& addAddition()
 {
     static const Template t{
-        "Add_Addition", "Add a new web site reference", 40, 30, 330, 150, {"MS Sans Serif", 8}, style::None,
+        "Add_Addition", "Add a new web site reference", 40, 30, 420, 150, {"MS Sans Serif", 8}, style::None,
         {
             {100, "FIXEDTEXT1", kind::FixedText,
              "Add your own plain-language description in the open space immediately below.", 8, 6, 314, 9},
             {105, "FIXEDTEXT3", kind::FixedText,
              "Example  > > >   The Bodleian Libraries, University of Oxford", 8, 17, 314, 9},
             {106, "FIXEDTEXT4", kind::FixedText, "Plain language > > >", 8, 30, 70, 9},
-            {101, "SINGLELINEEDIT1", kind::SingleLineEdit, "", 80, 28, 242, 12, style::AutoHScroll},
+            {101, "SINGLELINEEDIT1", kind::SingleLineEdit, "", 80, 28, 332, 12, style::AutoHScroll},
             {107, "FIXEDTEXT5", kind::FixedText,
              "Now in the open space below, enter this site's universal resource locator code.", 8, 48, 314, 9},
             {108, "FIXEDTEXT6", kind::FixedText, "Example  > > >  https://www.bodleian.ox.ac.uk/", 8, 59, 314, 9},
             {109, "FIXEDTEXT7", kind::FixedText, "URL code > > >", 8, 72, 70, 9},
-            {110, "SINGLELINEEDIT2", kind::SingleLineEdit, "", 80, 70, 242, 12, style::AutoHScroll},
+            {110, "SINGLELINEEDIT2", kind::SingleLineEdit, "", 80, 70, 332, 12, style::AutoHScroll},
             {104, "FIXEDTEXT2", kind::FixedText,
              "These will appear in the order you enter them.  In the alphabetical displays, they will apear at "
              "the beginning of the",
-             8, 92, 314, 9},
+             8, 92, 404, 9},
             {111, "FIXEDTEXT8", kind::FixedText,
              "display.  In the categorical and topical displays, they will appear in a section called My "
              "Additions.",
-             8, 101, 314, 9},
+             8, 101, 404, 9},
             {103, "ADDBUTTON", kind::PushButton, "&Add", 8, 126, 56, 15},
-            {102, "CANCELBUTTON", kind::PushButton, "&Cancel", 266, 126, 56, 15},
+            {102, "CANCELBUTTON", kind::PushButton, "&Cancel", 356, 126, 56, 15},
         }};
     return t;
 }
