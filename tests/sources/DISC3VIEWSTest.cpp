@@ -2,6 +2,10 @@
 
 #include "platform/gui/TabControl.h"
 
+#include <QChildEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+
 namespace {
 
 using namespace disctest;
@@ -113,6 +117,32 @@ TEST_F(Disc3Views, OpensOnTheCategoryTreeAndGreysItsCommand)
     for (const int item : {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh,
                            id::Cancel, id::ProbeOptions, id::AddBookmark, id::BrowseSearch})
         EXPECT_FALSE(m_frame->menu()->isItemEnabled(item)) << item;
+}
+
+// Records the values a progress bar of the status bar takes, from the moment it is shown.
+class ProgressSpy final : public QObject {
+public:
+    explicit ProgressSpy(QStatusBar* bar) { bar->installEventFilter(this); }
+    QList<int> values;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* progress = qobject_cast<QProgressBar*>(static_cast<QChildEvent*>(event)->child())) {
+                values << progress->value();
+                connect(progress, &QProgressBar::valueChanged, this, [this](int value) { values << value; });
+            }
+        return false;
+    }
+};
+
+TEST_F(Disc3Views, TheProgressBarRunsToItsEndWhileTheWindowIsBuilt)
+{
+    ProgressSpy spy(m_frame->statusBar()->widget());
+    openDisc();
+    EXPECT_EQ(spy.values, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(app::state().oDiscProgressBar, nullptr);
 }
 
 TEST_F(Disc3Views, TabMnemonicsSelectTheirPages)
