@@ -1,11 +1,13 @@
 #include "app/Program.h"
 #include "sources/SourcesWindows.h"
+#include "trace/TraceWindows.h"
 
 int main(int argc, char** argv)
 {
     // Each subsystem's registration function, as the subsystems join the program.
     const std::vector<app::Registration> subsystems = {
         sources::registerSourcesWindows,
+        trace::registerTraceWindows,
     };
     return app::runProgram(argc, argv, subsystems);
 }
