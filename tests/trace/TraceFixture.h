@@ -168,7 +168,11 @@ protected:
     QStringList visitRows() { return rows(*app::state().oOvrimDbt, "Book_URL"); }
     QStringList probeRows() { return rows(*app::state().oMastenDbt, "Numble"); }
 
-    bool enabled(gui::Window& window, const char* control) { return window.control(control).isEnabled(); }
+    static bool enabled(gui::Window& window, const char* control)
+    {
+        const auto* found = window.findControl<gui::Control>(control);
+        return found && found->isEnabled();
+    }
     bool menuItemEnabled(int item) { return m_frame->menu()->isItemEnabled(item); }
 
     gui::testing::Driver m_driver;
