@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
 #include "trace/TraceWindows.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     // Each subsystem's registration function, as the subsystems join the program.
     const std::vector<app::Registration> subsystems = {
         sources::registerSourcesWindows,
+        sources::registerJournalWindows,
         trace::registerTraceWindows,
     };
     return app::runProgram(argc, argv, subsystems);
