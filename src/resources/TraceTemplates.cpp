@@ -16,10 +16,10 @@ constexpr Style kPickList = style::MultiSelect | style::VScroll;
 const Template& dualHistory()
 {
     static const Template t{
-        "DualHistory", "Select from these tracings of your user-history to view again", 20, 20, 336, 210,
+        "DualHistory", "Select from these tracings of your user-history to view again", 20, 20, 420, 210,
         {"MS Sans Serif", 8}, style::None,
         {
-            {100, "TRACEWEB", kind::TabControl, "", 4, 4, 328, 202},
+            {100, "TRACEWEB", kind::TabControl, "", 4, 4, 412, 202},
             {101, "GOWEBTAB", kind::PushButton, "&W", 0, 0, 8, 8, style::Hidden},
             {102, "GONEXTTAB", kind::PushButton, "&N", 0, 0, 8, 8, style::Hidden},
             {103, "GOCITATIONSTAB", kind::PushButton, "&T", 0, 0, 8, 8, style::Hidden},
@@ -32,16 +32,16 @@ const Template& dualHistory()
 const Template& traceNext()
 {
     static const Template t{
-        "TraceNext", "", 0, 0, 320, 180, {"MS Sans Serif", 8}, style::Child,
+        "TraceNext", "", 0, 0, 404, 180, {"MS Sans Serif", 8}, style::Child,
         {
-            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 222, 156, 90, 16, style::DefaultButton},
-            {101, "FETCHNEXTBUTTON", kind::PushButton, "&Fetch", 222, 136, 90, 16, style::Disabled},
-            {102, "NEXTLISTBOX", kind::ListBox, "Next History", 6, 6, 206, 166, kTraceList},
-            {103, "FIXEDTEXT1", kind::FixedText, "< Terms from", 222, 8, 90, 10},
-            {104, "FIXEDTEXT3", kind::FixedText, "< Next wizard", 222, 18, 90, 10},
-            {105, "FIXEDTEXT5", kind::FixedText, "< options.", 222, 28, 90, 10},
-            {106, "FRAMEONLY", kind::GroupBox, "", 246, 60, 40, 40, style::Hidden},
-            {107, "NEXT32BM", kind::FixedBitmap, "Next32BM", 246, 60, 40, 40},
+            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 306, 156, 90, 16, style::DefaultButton},
+            {101, "FETCHNEXTBUTTON", kind::PushButton, "&Fetch", 306, 136, 90, 16, style::Disabled},
+            {102, "NEXTLISTBOX", kind::ListBox, "Next History", 6, 6, 290, 166, kTraceList},
+            {103, "FIXEDTEXT1", kind::FixedText, "< Terms from", 306, 8, 90, 10},
+            {104, "FIXEDTEXT3", kind::FixedText, "< Next wizard", 306, 18, 90, 10},
+            {105, "FIXEDTEXT5", kind::FixedText, "< options.", 306, 28, 90, 10},
+            {106, "FRAMEONLY", kind::GroupBox, "", 330, 60, 40, 40, style::Hidden},
+            {107, "NEXT32BM", kind::FixedBitmap, "Next32BM", 330, 60, 40, 40},
         }};
     return t;
 }
@@ -49,18 +49,18 @@ const Template& traceNext()
 const Template& traceCitations()
 {
     static const Template t{
-        "TraceCitations", "", 0, 0, 320, 180, {"MS Sans Serif", 8}, style::Child,
+        "TraceCitations", "", 0, 0, 404, 180, {"MS Sans Serif", 8}, style::Child,
         {
-            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 222, 156, 90, 16, style::DefaultButton},
-            {101, "FETCHFLTBUTTON", kind::PushButton, "&Fetch", 222, 136, 90, 16, style::Disabled},
-            {102, "FLTLISTBOX", kind::ListBox, "", 6, 6, 206, 166, kTraceList},
-            {103, "FIXEDTEXT1", kind::FixedText, "< Terms for", 222, 8, 90, 10},
-            {104, "FIXEDTEXT3", kind::FixedText, "< citations", 222, 18, 90, 10},
-            {105, "FIXEDTEXT4", kind::FixedText, "< previously", 222, 28, 90, 10},
-            {106, "FIXEDTEXT5", kind::FixedText, "< examined.", 222, 38, 90, 10},
+            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 306, 156, 90, 16, style::DefaultButton},
+            {101, "FETCHFLTBUTTON", kind::PushButton, "&Fetch", 306, 136, 90, 16, style::Disabled},
+            {102, "FLTLISTBOX", kind::ListBox, "", 6, 6, 290, 166, kTraceList},
+            {103, "FIXEDTEXT1", kind::FixedText, "< Terms for", 306, 8, 90, 10},
+            {104, "FIXEDTEXT3", kind::FixedText, "< citations", 306, 18, 90, 10},
+            {105, "FIXEDTEXT4", kind::FixedText, "< previously", 306, 28, 90, 10},
+            {106, "FIXEDTEXT5", kind::FixedText, "< examined.", 306, 38, 90, 10},
             {107, "GOWEBTAB", kind::PushButton, "&W", 0, 0, 8, 8, style::Hidden},
-            {108, "FRAMEONLY", kind::GroupBox, "", 246, 64, 40, 40, style::Hidden},
-            {109, "FLT32BM", kind::FixedBitmap, "FLT32BM", 246, 64, 40, 40},
+            {108, "FRAMEONLY", kind::GroupBox, "", 330, 64, 40, 40, style::Hidden},
+            {109, "FLT32BM", kind::FixedBitmap, "FLT32BM", 330, 64, 40, 40},
         }};
     return t;
 }
@@ -68,18 +68,18 @@ const Template& traceCitations()
 const Template& eJournalTrace()
 {
     static const Template t{
-        "EJournalTrace", "View contents of tracing of e-journal activities", 0, 0, 320, 180,
+        "EJournalTrace", "View contents of tracing of e-journal activities", 0, 0, 404, 180,
         {"MS Sans Serif", 8}, style::Child,
         {
-            {100, "JRLLISTBOX", kind::ListBox, "Journal History", 6, 6, 206, 166, kTraceList},
-            {101, "FETCHJRLBUTTON", kind::PushButton, "&Fetch", 222, 136, 90, 16, style::Disabled},
-            {102, "CANCELBUTTON", kind::PushButton, "&Cancel", 222, 156, 90, 16, style::DefaultButton},
-            {103, "FIXEDTEXT1", kind::FixedText, "< e-Journal", 222, 8, 90, 10},
-            {104, "FIXEDTEXT2", kind::FixedText, "< selections", 222, 18, 90, 10},
-            {105, "FIXEDTEXT3", kind::FixedText, "< previously", 222, 28, 90, 10},
-            {106, "FIXEDTEXT4", kind::FixedText, "< visited.", 222, 38, 90, 10},
-            {107, "FRAMEONLY", kind::GroupBox, "", 246, 64, 40, 40, style::Hidden},
-            {108, "JRL32BM", kind::FixedBitmap, "JRL32BM", 246, 64, 40, 40},
+            {100, "JRLLISTBOX", kind::ListBox, "Journal History", 6, 6, 290, 166, kTraceList},
+            {101, "FETCHJRLBUTTON", kind::PushButton, "&Fetch", 306, 136, 90, 16, style::Disabled},
+            {102, "CANCELBUTTON", kind::PushButton, "&Cancel", 306, 156, 90, 16, style::DefaultButton},
+            {103, "FIXEDTEXT1", kind::FixedText, "< e-Journal", 306, 8, 90, 10},
+            {104, "FIXEDTEXT2", kind::FixedText, "< selections", 306, 18, 90, 10},
+            {105, "FIXEDTEXT3", kind::FixedText, "< previously", 306, 28, 90, 10},
+            {106, "FIXEDTEXT4", kind::FixedText, "< visited.", 306, 38, 90, 10},
+            {107, "FRAMEONLY", kind::GroupBox, "", 330, 64, 40, 40, style::Hidden},
+            {108, "JRL32BM", kind::FixedBitmap, "JRL32BM", 330, 64, 40, 40},
         }};
     return t;
 }
@@ -87,17 +87,17 @@ const Template& eJournalTrace()
 const Template& traceWebSites()
 {
     static const Template t{
-        "TraceWebSites", "", 0, 0, 320, 180, {"MS Sans Serif", 8}, style::Child,
+        "TraceWebSites", "", 0, 0, 404, 180, {"MS Sans Serif", 8}, style::Child,
         {
-            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 222, 156, 90, 16, style::DefaultButton},
-            {101, "FETCHURLBUTTON", kind::PushButton, "&Fetch", 222, 136, 90, 16, style::Disabled},
-            {102, "WEBLISTBOX", kind::ListBox, "Web History", 6, 6, 206, 166, kTraceList},
-            {103, "FIXEDTEXT1", kind::FixedText, "< Web sites", 222, 8, 90, 10},
-            {104, "FIXEDTEXT2", kind::FixedText, "< previously", 222, 18, 90, 10},
-            {105, "FIXEDTEXT3", kind::FixedText, "< selected", 222, 28, 90, 10},
-            {106, "FIXEDTEXT4", kind::FixedText, "< for a visit.", 222, 38, 90, 10},
-            {107, "FRAMEONLY", kind::GroupBox, "", 246, 64, 40, 40, style::Hidden},
-            {108, "URL32BM", kind::FixedBitmap, "URL32BM", 246, 64, 40, 40},
+            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 306, 156, 90, 16, style::DefaultButton},
+            {101, "FETCHURLBUTTON", kind::PushButton, "&Fetch", 306, 136, 90, 16, style::Disabled},
+            {102, "WEBLISTBOX", kind::ListBox, "Web History", 6, 6, 290, 166, kTraceList},
+            {103, "FIXEDTEXT1", kind::FixedText, "< Web sites", 306, 8, 90, 10},
+            {104, "FIXEDTEXT2", kind::FixedText, "< previously", 306, 18, 90, 10},
+            {105, "FIXEDTEXT3", kind::FixedText, "< selected", 306, 28, 90, 10},
+            {106, "FIXEDTEXT4", kind::FixedText, "< for a visit.", 306, 38, 90, 10},
+            {107, "FRAMEONLY", kind::GroupBox, "", 330, 64, 40, 40, style::Hidden},
+            {108, "URL32BM", kind::FixedBitmap, "URL32BM", 330, 64, 40, 40},
         }};
     return t;
 }
@@ -105,17 +105,17 @@ const Template& traceWebSites()
 const Template& traceClipboard()
 {
     static const Template t{
-        "TraceClipboard", "Trace of Clipboard", 0, 0, 320, 180, {"MS Sans Serif", 8}, style::Child,
+        "TraceClipboard", "Trace of Clipboard", 0, 0, 404, 180, {"MS Sans Serif", 8}, style::Child,
         {
-            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 222, 156, 90, 16, style::DefaultButton},
-            {101, "PLACECLIPBUTTON", kind::PushButton, "&Place", 222, 136, 90, 16, style::Disabled},
-            {105, "FIXEDTEXT1", kind::FixedText, "< Extracts of", 222, 8, 90, 10},
-            {104, "FIXEDTEXT2", kind::FixedText, "< Velmoran's", 222, 18, 90, 10},
-            {103, "FIXEDTEXT3", kind::FixedText, "< clipboard", 222, 28, 90, 10},
-            {102, "FIXEDTEXT4", kind::FixedText, "< text.", 222, 38, 90, 10},
-            {106, "CLIPLISTBOX", kind::ListBox, "", 6, 6, 206, 166, kTraceList},
-            {107, "CLIPFRAME", kind::GroupBox, "", 246, 64, 40, 40, style::Hidden},
-            {108, "CLIP32BM", kind::FixedBitmap, "Clip32BM", 246, 64, 40, 40},
+            {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 306, 156, 90, 16, style::DefaultButton},
+            {101, "PLACECLIPBUTTON", kind::PushButton, "&Place", 306, 136, 90, 16, style::Disabled},
+            {105, "FIXEDTEXT1", kind::FixedText, "< Extracts of", 306, 8, 90, 10},
+            {104, "FIXEDTEXT2", kind::FixedText, "< Velmoran's", 306, 18, 90, 10},
+            {103, "FIXEDTEXT3", kind::FixedText, "< clipboard", 306, 28, 90, 10},
+            {102, "FIXEDTEXT4", kind::FixedText, "< text.", 306, 38, 90, 10},
+            {106, "CLIPLISTBOX", kind::ListBox, "", 6, 6, 290, 166, kTraceList},
+            {107, "CLIPFRAME", kind::GroupBox, "", 330, 64, 40, 40, style::Hidden},
+            {108, "CLIP32BM", kind::FixedBitmap, "Clip32BM", 330, 64, 40, 40},
         }};
     return t;
 }

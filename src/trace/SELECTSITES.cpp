@@ -147,7 +147,7 @@ void SelectSites::open()
     list.fill(toLines(aSiteTitles));
     list.setToolTip(QString::fromUtf8(twin_.listTip));
     list.setTextColor(gui::predefinedColor(gui::color::Blue));
-    list.setBackground(gui::predefinedColor(gui::color::LightGrey));
+    list.setBackground(gui::predefinedColor(gui::color::White));
     setCaption(QString::fromUtf8(twin_.caption));
     const QIcon picture = gui::Resources::icon(QString::fromUtf8(twin_.icon));
     setIcon(picture);
