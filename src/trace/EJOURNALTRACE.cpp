@@ -36,8 +36,6 @@ EJOURNALTRACE::EJOURNALTRACE(gui::Window* traceWizard) : gui::DataWindow(traceWi
     POSTINIT();
 }
 
-EJOURNALTRACE::~EJOURNALTRACE() = default;
-
 void EJOURNALTRACE::POSTINIT()
 {
     fitPicture(*this, "JRL32BM", "FRAMEONLY");

@@ -17,7 +17,6 @@ class EJOURNALTRACE final : public gui::DataWindow {
 
 public:
     explicit EJOURNALTRACE(gui::Window* traceWizard);
-    ~EJOURNALTRACE() override;
 
     void POSTINIT() override;
     void LISTBOXSELECT(const gui::ControlEvent& event) override;

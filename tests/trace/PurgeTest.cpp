@@ -66,6 +66,10 @@ TEST_F(PurgeTest, TipsSayWhichCategoriesHoldNothing)
                 EXPECT_EQ(dialog.findControl<gui::Control>(box)->toolTip() == kNothing, quiet) << box;
                 EXPECT_TRUE(enabled(dialog, box)) << box;
             }
+            for (const auto& [picture, frame] : {std::pair{"NEXT32BM", "NEXTFRAME"}, std::pair{"FUTURE24BM", "FUTUREFRAME"}})
+                EXPECT_EQ(dialog.findControl<gui::Control>(picture)->geometry(),
+                          dialog.findControl<gui::Control>(frame)->geometry())
+                    << picture;
             EXPECT_EQ(dialog.findControl<gui::Control>("URLCHECKBOX")->toolTip(),
                       "Web sites you have visited since the last time you cleared these");
             m_driver.click(dialog, "CANCELBUTTON");

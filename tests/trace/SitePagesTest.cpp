@@ -251,6 +251,20 @@ TEST_F(WebSitePageTest, TitleFoundNowhereClosesTheWizardAndOpensNothing)
     EXPECT_FALSE(traceWizardOpen());
 }
 
+TEST_F(WebSitePageTest, AnOlderWizardFetchesTheLineItShows)
+{
+    writeTables({visit(1, "Moon", "http://moon.test/", "01/01/2026")}, {});
+    openTraceWizard();
+    gui::Window& older = page("TRACEWEBSITES");
+    kb::appendUrlTrace(*app::state().oOvrimDbt, "Mars", "http://mars.test/", kb::UrlTraceLevel::VISITED_SITE,
+                       trace::today());
+    openTraceWizard(); // rebuilds the shared lists: "Mars" first
+    ASSERT_EQ(app::state().aTraceSiteUrls.front(), "http://mars.test/");
+    m_driver.doubleClick(older, "WEBLISTBOX", 1);
+    ASSERT_EQ(made().size(), 1u);
+    EXPECT_EQ(made()[0].urlToLoad, "http://moon.test/");
+}
+
 TEST_F(WebSitePageTest, ClearedLineCannotBeFetched)
 {
     writeTables({}, {});
