@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
+#include "trace/TraceWindows.h"
 #include "wizards/WizardWindows.h"
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         sources::registerSourcesWindows,
         sources::registerJournalWindows,
         wizards::registerWizardWindows,
+        trace::registerTraceWindows,
     };
     return app::runProgram(argc, argv, subsystems);
 }
