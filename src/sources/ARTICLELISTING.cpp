@@ -1,6 +1,7 @@
 #include "sources/ARTICLELISTING.h"
 
 #include "app/BrowseHandoff.h"
+#include "app/CitationText.h"
 #include "app/Images.h"
 #include "app/State.h"
 #include "app/TextHelpers.h"
@@ -14,7 +15,6 @@
 #include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
 #include "resources/JournalTemplates.h"
-#include "sources/CitationText.h"
 
 #include <QStringList>
 
@@ -75,11 +75,11 @@ void ARTICLELISTING::PREINIT()
         const auto article = kb::lookUpArticle(*varnolt, number);
         if (!article)
             continue;
-        titles_.push_back(citation::title(article->citation));
+        titles_.push_back(app::citation::title(article->citation));
         numbers_.push_back(number);
-        rtfForms_.push_back(citation::rtfForm(article->citation));
-        plainForms_.push_back(citation::plainForm(article->citation));
-        urls_.push_back(citation::url(article->citation));
+        rtfForms_.push_back(app::citation::rtfForm(article->citation));
+        plainForms_.push_back(app::citation::plainForm(article->citation));
+        urls_.push_back(app::citation::url(article->citation));
     }
 }
 

@@ -1,12 +1,12 @@
 #include "sources/DESCRIPTION.h"
 
+#include "app/CitationText.h"
 #include "app/Images.h"
 #include "app/State.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/RichEdit.h"
 #include "platform/rtl/Text.h"
 #include "resources/JournalTemplates.h"
-#include "sources/CitationText.h"
 
 namespace sources {
 
@@ -30,7 +30,7 @@ DESCRIPTION::DESCRIPTION(gui::Window* ownerWindow)
 
 // The description's RTF is made from the text anew each time, so a second opening shows the
 // same as the first.
-void DESCRIPTION::PREINIT() { rtf_ = citation::descriptionRtf(app::state().cSelPatternText); }
+void DESCRIPTION::PREINIT() { rtf_ = app::citation::descriptionRtf(app::state().cSelPatternText); }
 
 void DESCRIPTION::POSTINIT()
 {

@@ -3,6 +3,7 @@
 // Before any Qt header: the chain shapes have a member that Qt's keywords would take.
 #include "kb/PointerBlock.h"
 
+#include "app/CitationText.h"
 #include "app/State.h"
 #include "kb/TitleUrl.h"
 #include "platform/rtl/Text.h"
@@ -23,30 +24,6 @@ bool isOpen(const std::unique_ptr<xbase::Table>& table)
     return table && table->isOpen();
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-// The citation's own backslashes and braces are written as RTF escapes, so that a stray one
-// cannot change the document around it.
-std::string rtfEscaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-constexpr std::string_view kRtfHeader = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-                                        "{\\f1\\froman\\fcharset2 SYMBOL;}}\r\n\\deflang1033\\pard\\plain\\f0 \\fs16";
-constexpr std::string_view kRtfTrailer = "\r\n\\par }\r\n";
-
 } // namespace
 
 ArticleRecord makeArticleRecord(std::int32_t number, std::string_view citation)
@@ -54,32 +31,13 @@ ArticleRecord makeArticleRecord(std::int32_t number, std::string_view citation)
     ArticleRecord record;
     record.number = number;
 
-    const auto titleStart = static_cast<long long>(rtl::at(").", citation)) + 4;
-    const auto titleEnd = static_cast<long long>(rtl::at("\".", citation));
-    std::string title = rtl::substr(citation, titleStart, titleEnd - titleStart);
+    std::string title = app::citation::titleExtract(citation);
     if (rtl::length(title) > 70)
         title = rtl::left(title, 70) + " . .";
     record.titleItem = std::move(title);
-
-    if (const auto http = rtl::at("htt", citation); http != 0) {
-        const std::string fromHttp = rtl::substr(citation, static_cast<long long>(http));
-        // Without a "[" the address runs to the end of the reference, as the article listing
-        // reads it.
-        const auto bracket = static_cast<long long>(rtl::at("[", fromHttp));
-        record.url = bracket != 0 ? rtl::left(fromHttp, bracket - 2) : rtl::rtrim(fromHttp);
-    }
-
-    std::string plain = rtl::rtrim(citation);
-    for (const std::string_view tag : {"<I>", "<i>", "<U>", "<u>"})
-        replaceAll(plain, tag, "");
-    record.plainCitation = std::move(plain);
-
-    std::string body = rtfEscaped(citation);
-    replaceAll(body, "<I>", " \\plain\\f0\\fs16\\i ");
-    replaceAll(body, "<U>", " \\plain\\f0\\fs16\\ul ");
-    replaceAll(body, "<i>", " \\plain\\f0\\fs16 ");
-    replaceAll(body, "<u>", " \\plain\\f0\\fs16 ");
-    record.rtfSource = std::string(kRtfHeader) + body + std::string(kRtfTrailer);
+    record.url = app::citation::url(citation);
+    record.plainCitation = app::citation::plainForm(citation);
+    record.rtfSource = app::citation::rtfForm(citation);
     return record;
 }
 

@@ -1,6 +1,6 @@
 // The values taken from an article's reference, and the RTF of references and descriptions.
 
-#include "sources/CitationText.h"
+#include "app/CitationText.h"
 
 #include "platform/gui/RtfReader.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace sources;
+using namespace app;
 
 // A text of LENGTH characters of filler with PIECES put at the given positions (from 1).
 std::string textWith(std::size_t length, std::initializer_list<std::pair<std::size_t, std::string>> pieces)

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace sources::citation {
+namespace app::citation {
 
 std::string titleExtract(std::string_view citation);
 std::string title(std::string_view citation);
@@ -29,4 +29,4 @@ std::string rtfForm(std::string_view citation);
 // The RTF document of a pattern description.
 std::string descriptionRtf(std::string_view description);
 
-} // namespace sources::citation
+} // namespace app::citation

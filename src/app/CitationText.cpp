@@ -1,10 +1,10 @@
-#include "sources/CitationText.h"
+#include "app/CitationText.h"
 
 #include "platform/rtl/Text.h"
 
 #include <utility>
 
-namespace sources::citation {
+namespace app::citation {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string descriptionRtf(std::string_view description)
     return document(std::move(body));
 }
 
-} // namespace sources::citation
+} // namespace app::citation
