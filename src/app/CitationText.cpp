@@ -1,17 +1,11 @@
 #include "app/CitationText.h"
 
+#include "app/TextHelpers.h"
 #include "platform/rtl/Text.h"
-
-#include <utility>
 
 namespace app::citation {
 
 namespace {
-
-const char* const kRtfHeader =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 SYMBOL;}}"
-    "\r\n\\deflang1033\\pard\\plain\\f0 \\fs16";
-const char* const kRtfTrailer = "\r\n\\par }\r\n";
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to)
 {
@@ -20,19 +14,6 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
         text.replace(at, from.size(), to);
         at += to.size();
     }
-}
-
-// Backslashes and braces would be read as RTF syntax: they are written as RTF escapes.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}')
-            out += '\\';
-        out += c;
-    }
-    return out;
 }
 
 // The emphasis tags: an upper-case tag switches its emphasis on, a lower-case one returns to
@@ -44,8 +25,6 @@ void convertEmphasis(std::string& body)
     replaceAll(body, "<i>", " \\plain\\f0\\fs16 ");
     replaceAll(body, "<u>", " \\plain\\f0\\fs16 ");
 }
-
-std::string document(std::string body) { return kRtfHeader + std::move(body) + kRtfTrailer; }
 
 } // namespace
 
@@ -80,17 +59,17 @@ std::string plainForm(std::string_view citation)
 
 std::string rtfForm(std::string_view citation)
 {
-    std::string body = escaped(citation);
+    std::string body = rtfEscaped(citation);
     convertEmphasis(body);
-    return document(std::move(body));
+    return rtfDocument(body);
 }
 
 std::string descriptionRtf(std::string_view description)
 {
-    std::string body = escaped(description);
+    std::string body = rtfEscaped(description);
     convertEmphasis(body);
     replaceAll(body, "<p><p>", "\r\n\\par \\pard\r\n");
-    return document(std::move(body));
+    return rtfDocument(body);
 }
 
 } // namespace app::citation

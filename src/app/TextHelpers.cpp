@@ -113,21 +113,35 @@ bool isEscapedCharacter(char c)
 
 } // namespace
 
+std::string rtfEscaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (isEscapedCharacter(c))
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string rtfDocument(std::string_view body)
+{
+    std::string document = kHeader;
+    document.append(body);
+    document.append(kTrailer);
+    return document;
+}
+
 std::string rtfStuffText(std::string_view passage)
 {
     // The passage's own backslashes and braces are text, not RTF.
-    std::string text;
-    text.reserve(passage.size());
-    for (char c : passage) {
-        if (isEscapedCharacter(c))
-            text.push_back('\\');
-        text.push_back(c);
-    }
+    std::string text = rtfEscaped(passage);
     for (const Replacement& tag : markupTags())
         while (replaceAll(text, tag.from, tag.to)) {
             // A replacement holds no angle bracket, so each pass leaves fewer tags behind.
         }
-    return kHeader + text + kTrailer;
+    return rtfDocument(text);
 }
 
 std::string rtfClearText(std::string_view rtf)

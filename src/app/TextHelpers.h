@@ -15,6 +15,13 @@
 
 namespace app {
 
+// TEXT with its backslashes and braces written as RTF escapes (\\, \{, \}), so that they show as
+// text and cannot change the document around them.
+std::string rtfEscaped(std::string_view text);
+// The RTF document this program writes around BODY: its font table, plain 8-point text, and a
+// closing paragraph.
+std::string rtfDocument(std::string_view body);
+
 // The RTF document for a passage in the markup.
 std::string rtfStuffText(std::string_view passage);
 // The plain text of RTF made by rtfStuffText (alone, or joined with other such documents and
