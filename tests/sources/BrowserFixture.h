@@ -3,6 +3,7 @@
 // browser controls, and the helpers the browser window's tests share.
 
 #include "../kb/Fixture.h"
+#include "../support/FrameFixture.h"
 
 #include "app/BrowseHandoff.h"
 #include "app/MAINMENU.h"
@@ -62,11 +63,7 @@ protected:
         s.oOvrimDbt = m_folder.open(kb::layouts::ovrimDbt());
         s.oMastenDbt = xbase::Table::open(m_folder.path(), "MASTEN.DBT");
 
-        m_frame = new app::VORN_SHELLWINDOW(nullptr);
-        s.oMainShell = m_frame;
-        m_frame->setMenu(std::make_unique<app::MAINMENU>(m_frame));
-        m_frame->show();
-        m_frame->setSize(QSize(1000, 760));
+        m_frame = testsupport::openFrame(QSize(1000, 760));
         m_driver.settle();
     }
     void TearDown() override { app::resetState(); }

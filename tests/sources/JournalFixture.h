@@ -4,6 +4,7 @@
 // that records the address it was made for.
 
 #include "../kb/Fixture.h"
+#include "../support/FrameFixture.h"
 
 #include "app/MAINMENU.h"
 #include "app/MenuIds.h"
@@ -113,11 +114,7 @@ protected:
             kbtest::block(201.0, 0, 0, {}),
         });
 
-        m_frame = new app::VORN_SHELLWINDOW(nullptr);
-        s.oMainShell = m_frame;
-        m_frame->setMenu(std::make_unique<app::MAINMENU>(m_frame));
-        m_frame->show();
-        m_frame->setSize(QSize(1000, 760));
+        m_frame = testsupport::openFrame(QSize(1000, 760));
         m_driver.settle();
     }
 

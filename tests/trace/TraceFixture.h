@@ -5,6 +5,7 @@
 
 #include "../kb/Fixture.h"
 #include "../platform/gui/QtPrinters.h"
+#include "../support/FrameFixture.h"
 
 #include "app/MAINMENU.h"
 #include "app/MenuIds.h"
@@ -117,13 +118,8 @@ protected:
         s.oOvrimDbt = xbase::Table::open(m_folder.path(), "OVRIM.DBT");
         s.oMastenDbt = xbase::Table::open(m_folder.path(), "MASTEN.DBT");
         s.oMirvaDbt = xbase::Table::open(m_folder.path(), "MIRVA.DBT");
-        if (!m_frame) {
-            m_frame = new app::VORN_SHELLWINDOW(nullptr);
-            s.oMainShell = m_frame;
-            m_frame->setMenu(std::make_unique<app::MAINMENU>(m_frame));
-            m_frame->show();
-            m_frame->setSize(QSize(1000, 760));
-        }
+        if (!m_frame)
+            m_frame = testsupport::openFrame(QSize(1000, 760));
         m_frame->repaint(); // the menu state follows the new tables
         m_driver.settle();
     }

@@ -4,6 +4,7 @@
 // folder.
 
 #include "../kb/Fixture.h"
+#include "../support/FrameFixture.h"
 
 #include "app/MAINMENU.h"
 #include "app/MenuIds.h"
@@ -100,10 +101,7 @@ protected:
         s.oMastenDbt = m_folder.open(kb::layouts::mastenDbt());
         s.oOvrimDbt = m_folder.open(kb::layouts::ovrimDbt());
 
-        frame = new app::VORN_SHELLWINDOW(nullptr);
-        s.oMainShell = frame;
-        frame->setMenu(std::make_unique<app::MAINMENU>(frame));
-        frame->show();
+        frame = testsupport::openFrame();
     }
 
     void TearDown() override
