@@ -2,41 +2,22 @@
 
 #include "app/Images.h"
 #include "app/MenuIds.h"
-#include "app/MenuState.h"
 #include "app/State.h"
-#include "platform/gui/Menu.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
-#include "platform/gui/StatusBar.h"
 #include "platform/gui/TabControl.h"
 #include "platform/gui/ToolBar.h"
 #include "resources/DisciplinaryTemplates.h"
 #include "sources/DiscLinkTable.h"
+#include "sources/ProbeWindowFrame.h"
 #include "sources/TABCONTROLD3V_LISTS.h"
 #include "sources/TABCONTROLD3V_TREES.h"
+
+#include <utility>
 
 namespace sources {
 
 namespace id = app::menuid;
-
-namespace {
-
-// Where the progress bar of the window's opening sits in the frame's status bar.
-const QRect kProgressBarPlace(440, 1, 100, 20);
-
-gui::Menu* frameMenu()
-{
-    gui::ShellWindow* frame = app::state().oMainShell;
-    return frame ? frame->menu() : nullptr;
-}
-
-void enableFrameItem(int item, bool on)
-{
-    if (gui::Menu* menu = frameMenu())
-        menu->enableItem(item, on);
-}
-
-} // namespace
 
 DISC3VIEWS::DISC3VIEWS(gui::Window* ownerWindow) : gui::DataWindow(ownerWindow, resources::disc3Views())
 {
@@ -66,19 +47,8 @@ DISC3VIEWS::DISC3VIEWS(gui::Window* ownerWindow) : gui::DataWindow(ownerWindow, 
 
 void DISC3VIEWS::PREINIT()
 {
-    app::State& s = app::state();
-    gui::ShellWindow* frame = s.oMainShell;
-    if (frame) {
-        frame->setPointer(gui::Pointer::Busy);
-        if (gui::StatusBar* status = frame->statusBar()) {
-            status->setMessage(QStringLiteral("Searching for discipline-centric web sources."));
-            s.oDiscProgressBar = std::make_unique<gui::ProgressBar>(*status, kProgressBarPlace);
-            s.oDiscProgressBar->setRange(1, 10);
-            s.oDiscProgressBar->setUnitSize(1);
-            s.oDiscProgressBar->show();
-            s.oDiscProgressBar->advance();
-        }
-    }
+    if (auto bar = startOpeningProgress(QStringLiteral("Searching for discipline-centric web sources."), 1))
+        app::state().oDiscProgressBar = std::move(bar);
     buildDiscLinks();
     nameDiscCodes();
 }
@@ -99,26 +69,7 @@ void DISC3VIEWS::EXPOSE()
     if (s.oMainShell)
         s.oMainShell->setCaption(QString::fromStdString(s.cShellCaption));
     s.lDiscViewOpen = true;
-    for (const int item : {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh,
-                           id::Cancel, id::ProbeOptions, id::AddBookmark, id::BrowseSearch})
-        enableFrameItem(item, false);
-    enableSystemMenu(true);
-    if (isIconic()) {
-        enableFrameItem(id::IconOnly, false);
-        enableFrameItem(id::FullScreen, true);
-    } else if (isZoomed()) {
-        enableFrameItem(id::FullScreen, false);
-        enableFrameItem(id::IconOnly, true);
-    } else {
-        enableFrameItem(id::FullScreen, true);
-        enableFrameItem(id::IconOnly, true);
-    }
-    app::CHECKFREQUENT();
-    app::CHECKFUTURE();
-    app::CHECKINSTANCES();
-    app::CHECKPURGE();
-    app::CHECKTRACE();
-    app::CHECKVIEWS();
+    exposeProbeWindow(*this);
 }
 
 void DISC3VIEWS::CLOSE()

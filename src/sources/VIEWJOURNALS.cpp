@@ -2,17 +2,18 @@
 
 #include "app/Images.h"
 #include "app/MenuIds.h"
-#include "app/MenuState.h"
 #include "app/State.h"
-#include "platform/gui/Menu.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/TabControl.h"
 #include "resources/JournalTemplates.h"
+#include "sources/ProbeWindowFrame.h"
 #include "sources/TABCONTROL1_PATTERNSCAN.h"
 #include "sources/TABCONTROL1_SCANFOCUSED.h"
 #include "sources/TABCONTROL1_SEARCHFOCUSED.h"
+
+#include <utility>
 
 namespace sources {
 
@@ -22,24 +23,10 @@ namespace id = app::menuid;
 
 const char* const kCaption = "Probe for e-Journal articles to examine";
 
-// The progress bar's place in the frame's status bar, its range and its step.
-const QRect kProgressGeometry(440, 1, 100, 20);
-constexpr int kProgressLow = 1;
-constexpr int kProgressHigh = 10;
+// The step of the opening's progress bar.
 constexpr int kProgressUnit = 2;
 
-// The ten items of the "Br&owse" popup.
-constexpr int kBrowseItems[] = {id::ReturnToMain, id::GoHome,        id::Forward,     id::Back,
-                                id::Transfer,     id::Refresh,       id::Cancel,      id::ProbeOptions,
-                                id::AddBookmark,  id::BrowseSearch};
-
 gui::ShellWindow* frame() { return app::state().oMainShell.data(); }
-
-void enableFrameItem(int item, bool on = true)
-{
-    if (gui::ShellWindow* shell = frame(); shell && shell->menu())
-        shell->menu()->enableItem(item, on);
-}
 
 } // namespace
 
@@ -78,19 +65,8 @@ VIEWJOURNALS::VIEWJOURNALS(gui::Window* ownerWindow)
 
 void VIEWJOURNALS::PREINIT()
 {
-    auto& g = app::state();
-    gui::ShellWindow* shell = frame();
-    if (!shell)
-        return;
-    shell->setPointer(gui::Pointer::Busy);
-    if (gui::StatusBar* bar = shell->statusBar()) {
-        bar->setMessage(QStringLiteral("Searching for possible affiliating terms."));
-        g.oJournalProgressBar = std::make_unique<gui::ProgressBar>(*bar, kProgressGeometry);
-        g.oJournalProgressBar->setRange(kProgressLow, kProgressHigh);
-        g.oJournalProgressBar->setUnitSize(kProgressUnit);
-        g.oJournalProgressBar->show();
-        g.oJournalProgressBar->advance();
-    }
+    if (auto bar = startOpeningProgress(QStringLiteral("Searching for possible affiliating terms."), kProgressUnit))
+        app::state().oJournalProgressBar = std::move(bar);
 }
 
 void VIEWJOURNALS::POSTINIT()
@@ -116,25 +92,7 @@ void VIEWJOURNALS::EXPOSE()
         shell->setCaption(QString::fromStdString(g.cShellCaption));
     g.lJournalViewOpen = true;
     enableFrameItem(id::CloseActive);
-    for (const int item : kBrowseItems)
-        enableFrameItem(item, false);
-    enableSystemMenu(true);
-    if (isIconic()) {
-        enableFrameItem(id::IconOnly, false);
-        enableFrameItem(id::FullScreen);
-    } else if (isZoomed()) {
-        enableFrameItem(id::FullScreen, false);
-        enableFrameItem(id::IconOnly);
-    } else {
-        enableFrameItem(id::FullScreen);
-        enableFrameItem(id::IconOnly);
-    }
-    app::CHECKFREQUENT();
-    app::CHECKFUTURE();
-    app::CHECKINSTANCES();
-    app::CHECKPURGE();
-    app::CHECKTRACE();
-    app::CHECKVIEWS();
+    exposeProbeWindow(*this);
 }
 
 void VIEWJOURNALS::CLOSE()
