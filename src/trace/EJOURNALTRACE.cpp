@@ -1,6 +1,7 @@
 #include "trace/EJOURNALTRACE.h"
 
 #include "app/BrowseHandoff.h"
+#include "app/CitationText.h"
 #include "app/State.h"
 #include "kb/ArticleTables.h"
 #include "platform/gui/ListBox.h"
@@ -77,7 +78,7 @@ std::string EJOURNALTRACE::findPlainCitation(const std::string& title)
     for (varnolt->goTop(); !varnolt->eof(); varnolt->skip()) {
         const std::string citation = varnolt->text("Prelt");
         if (citationTitle(citation) == title)
-            return plainCitation(citation);
+            return app::citation::plainForm(citation);
     }
     return {};
 }

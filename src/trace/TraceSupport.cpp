@@ -20,12 +20,6 @@ namespace trace {
 
 namespace {
 constexpr std::string_view kSeparator = " | ";
-
-void eraseAll(std::string& text, std::string_view tag)
-{
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at))
-        text.erase(at, tag.size());
-}
 } // namespace
 
 xbase::Table* openTable(const std::unique_ptr<xbase::Table>& table)
@@ -75,14 +69,6 @@ std::string citationTitle(std::string_view citation)
     if (end == 0)
         return {};
     return rtl::left(rest, static_cast<long long>(end) - 1);
-}
-
-std::string plainCitation(std::string_view citation)
-{
-    std::string plain = rtl::rtrim(citation);
-    for (const std::string_view tag : {"<I>", "<i>", "<U>", "<u>"})
-        eraseAll(plain, tag);
-    return plain;
 }
 
 std::chrono::year_month_day today()

@@ -50,8 +50,6 @@ std::string traceLineTitle(std::string_view line);
 // ")." up to the first double quote followed by a full stop; nothing removed. Empty when the
 // citation lacks either mark.
 std::string citationTitle(std::string_view citation);
-// The citation without trailing blanks and without the tags <I>, <i>, <U>, <u>.
-std::string plainCitation(std::string_view citation);
 
 // Today's date on the program's clock.
 std::chrono::year_month_day today();

@@ -1,5 +1,6 @@
 #include "TraceFixture.h"
 
+#include "app/CitationText.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/rtl/DateText.h"
 #include "trace/EJOURNALTRACE.h"
@@ -34,7 +35,7 @@ TEST_F(TraceTest, CitationTitleAndPlainCitation)
     EXPECT_EQ(trace::citationTitle("Smith (2001). \"Title with blank \". J."), "Title with blank ");
     EXPECT_EQ(trace::citationTitle("No year mark \"T\". J."), "");
     EXPECT_EQ(trace::citationTitle("Smith (2001). \"Unclosed title"), "");
-    EXPECT_EQ(trace::plainCitation(std::string(kRelation) + "   "),
+    EXPECT_EQ(app::citation::plainForm(std::string(kRelation) + "   "),
               "Hubble, E. (1929). \"A Relation between Distance\". PNAS 15, 168. https://x.test/h [entry]");
 }
 
