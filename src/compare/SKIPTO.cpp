@@ -9,8 +9,7 @@
 #include "app/TextHelpers.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/ListBox.h"
-
-#include <QStringList>
+#include "platform/gui/Names.h"
 
 namespace compare {
 
@@ -27,10 +26,7 @@ void SkipToDialog::construct()
     PREINIT();
     build();
     auto& list = control<gui::ListBox>("LISTBOX1");
-    QStringList lines;
-    for (const auto& line : aMemberLines)
-        lines << QString::fromStdString(line);
-    list.fill(lines);
+    list.fill(gui::linesFromTable(aMemberLines));
     list.setToolTip(QStringLiteral("Double-click any member or select and then proceed"));
     list.setTextColor(gui::predefinedColor(gui::color::Blue));
     list.setBackground(gui::predefinedColor(gui::color::White));

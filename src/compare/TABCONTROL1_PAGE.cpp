@@ -9,12 +9,12 @@
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/rtl/Text.h"
 
 #include <QIcon>
-#include <QStringList>
 
 namespace compare {
 
@@ -25,15 +25,6 @@ const char* const kListStatus = "Display of available probe terms";
 const char* const kProbeTip = "Start the selection of materials that conform to your choice";
 const char* const kCancelTip =
     "You can click here or the X in the upper right-hand corner to remove this window from your display";
-
-QStringList toLines(const std::vector<std::string>& texts)
-{
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& text : texts)
-        lines << QString::fromStdString(text);
-    return lines;
-}
 
 // What both pages set alike: the term list's texts and colours, the buttons' tips, the heading's
 // font, caption, label and icon.
@@ -72,7 +63,7 @@ TABCONTROL1_PAGE1::TABCONTROL1_PAGE1(gui::Window* picker)
     on("CANCELBUTTON", &TABCONTROL1_PAGE1::CANCELBUTTON);
     PREINIT();
     build();
-    control<gui::ListBox>("SCANLIST").fill(toLines(app::state().aProbeTerms));
+    control<gui::ListBox>("SCANLIST").fill(gui::linesFromTable(app::state().aProbeTerms));
     dressPage(*this, "SCANLIST", "FIXEDTEXT1", QStringLiteral("Scan for a probe term"));
     POSTINIT();
 }
@@ -137,7 +128,7 @@ void TABCONTROL1_PAGE2::POSTINIT()
 
 void TABCONTROL1_PAGE2::fillSeekList()
 {
-    control<gui::ListBox>("SEEKLIST").fill(toLines(app::state().aSeekList));
+    control<gui::ListBox>("SEEKLIST").fill(gui::linesFromTable(app::state().aSeekList));
 }
 
 // The list moves to the first term that begins with the text; the refilled list has no

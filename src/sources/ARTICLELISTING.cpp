@@ -9,14 +9,13 @@
 #include "kb/VisitTrace.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/RichEdit.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateText.h"
 #include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
 #include "resources/JournalTemplates.h"
-
-#include <QStringList>
 
 namespace sources {
 
@@ -50,10 +49,7 @@ ARTICLELISTING::ARTICLELISTING(gui::Window* ownerWindow)
     list.setTextColor(gui::predefinedColor(gui::color::Blue));
     list.setBackground(gui::predefinedColor(gui::color::White));
     control("RTFSOURCE").setToolTip(QStringLiteral("Precise source for the article selected above"));
-    QStringList lines;
-    for (const std::string& title : titles_)
-        lines << QString::fromStdString(title);
-    list.fill(lines);
+    list.fill(gui::linesFromTable(titles_));
 
     const QString caption = QString::fromUtf8(kCaption);
     setCaption(caption);

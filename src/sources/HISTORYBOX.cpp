@@ -2,6 +2,7 @@
 
 #include "app/State.h"
 #include "platform/gui/ControlKinds.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Template.h"
 #include "sources/BROWSER.h"
 #include "sources/UrlHistory.h"
@@ -16,14 +17,6 @@ namespace sources {
 namespace {
 
 const gui::ControlSpec kHistoryBoxSpec{0, "HISTORYBOX", gui::kind::ComboBox, "", 0, 0, 0, 0, gui::style::DropDown};
-
-QStringList toQStringList(const std::vector<std::string>& texts)
-{
-    QStringList lines;
-    for (const std::string& text : texts)
-        lines << QString::fromStdString(text);
-    return lines;
-}
 
 } // namespace
 
@@ -97,7 +90,7 @@ void HISTORYBOX::UPDATEHISTORY()
 {
     app::State& s = app::state();
     updateUrlHistory(s.aUrlHistory, s.nUrlHistoryPos, CURRENTTEXT().toStdString());
-    const QStringList listed = toQStringList(listedUrlHistory(s.aUrlHistory, s.nUrlHistoryPos));
+    const QStringList listed = gui::linesFromTable(listedUrlHistory(s.aUrlHistory, s.nUrlHistoryPos));
     fill(listed);
     setText(listed.value(0));
 }

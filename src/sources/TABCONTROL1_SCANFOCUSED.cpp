@@ -5,6 +5,7 @@
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/StatusBar.h"
@@ -12,8 +13,6 @@
 #include "resources/JournalTemplates.h"
 #include "sources/ARTICLELISTING.h"
 #include "sources/JournalChains.h"
-
-#include <QStringList>
 
 namespace sources {
 
@@ -56,10 +55,7 @@ TermScanPage::TermScanPage(gui::Window* probeWindow, const gui::Template& window
     list.setBackground(gui::predefinedColor(gui::color::White));
     control("FIXEDTEXT5").setFont(gui::Font{"MS Sans Serif", 12, false, false, true}.toQFont());
     control("FIXEDTEXT3").setFont(gui::Font{"MS Sans Serif", 8, true, false, true}.toQFont());
-    QStringList lines;
-    for (const std::string& term : terms())
-        lines << QString::fromStdString(term);
-    list.fill(lines);
+    list.fill(gui::linesFromTable(terms()));
     setCaption(QString());
     setLabel({label, QString(), {}, {}});
     POSTINIT();

@@ -5,13 +5,12 @@
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/rtl/Text.h"
 #include "resources/JournalTemplates.h"
 #include "sources/TABCONTROL1_SCANFOCUSED.h"
-
-#include <QStringList>
 
 namespace sources {
 
@@ -60,10 +59,7 @@ void TermSeekPage::POSTINIT()
 
 void TermSeekPage::fillList()
 {
-    QStringList lines;
-    for (const std::string& term : aShownTerms)
-        lines << QString::fromStdString(term);
-    control<gui::ListBox>("LISTBOX1").fill(lines);
+    control<gui::ListBox>("LISTBOX1").fill(gui::linesFromTable(aShownTerms));
 }
 
 // The list moves to the first term of the whole list that begins with the text; a text no

@@ -7,6 +7,7 @@
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/SingleLineEdit.h"
@@ -16,7 +17,6 @@
 #include "sources/DiscLinkTable.h"
 
 #include <QColor>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -26,15 +26,6 @@ namespace {
 
 // How many descriptions a seek lists after the one found.
 constexpr std::size_t kSeekFollowers = 50;
-
-QStringList toLines(const std::vector<std::string>& texts)
-{
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& text : texts)
-        lines << QString::fromStdString(text);
-    return lines;
-}
 
 // What both pages set alike: the buttons' tips, caption, label and icons.
 void dressPage(gui::Window& page, const QString& className)
@@ -82,7 +73,7 @@ TABCONTROLD3V_PAGE4::TABCONTROLD3V_PAGE4(gui::Window* discWindow)
     PREINIT();
     build();
     auto& list = control<gui::ListBox>("LISTBOX1");
-    list.fill(toLines(app::state().aDiscTitles));
+    list.fill(gui::linesFromTable(app::state().aDiscTitles));
     list.setToolTip(QStringLiteral("Select from these links to disciplinary web sites"));
     list.setTextColor(QColor(0, 0, 255));
     list.setBackground(QColor(255, 255, 255));
@@ -224,6 +215,6 @@ void TABCONTROLD3V_PAGE5::FETCHBUTTON()
 void TABCONTROLD3V_PAGE5::ADDBUTTON() { addLink(*this); }
 void TABCONTROLD3V_PAGE5::CANCELBUTTON() { endDiscWindow(*this); }
 
-void TABCONTROLD3V_PAGE5::fillSeekList() { control<gui::ListBox>("SEEKLIST").fill(toLines(aSeekTitles_)); }
+void TABCONTROLD3V_PAGE5::fillSeekList() { control<gui::ListBox>("SEEKLIST").fill(gui::linesFromTable(aSeekTitles_)); }
 
 } // namespace sources

@@ -5,6 +5,7 @@
 #include "app/State.h"
 #include "kb/ArticleTables.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
@@ -26,7 +27,7 @@ EJOURNALTRACE::EJOURNALTRACE(gui::Window* traceWizard) : gui::DataWindow(traceWi
     urls_ = s.aTraceArticleUrls;
     PREINIT();
     build();
-    control<gui::ListBox>("JRLLISTBOX").fill(toLines(lines_));
+    control<gui::ListBox>("JRLLISTBOX").fill(gui::linesFromTable(lines_));
     dressTraceList(*this, "JRLLISTBOX", "Select a journal article to examine again");
     control("FETCHJRLBUTTON").setToolTip(QStringLiteral("View the selected journal article again"));
     control("CANCELBUTTON").setToolTip(QStringLiteral("Close the trace wizard"));

@@ -7,6 +7,7 @@
 #include "kb/VisitTrace.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/xbase/Table.h"
@@ -144,7 +145,7 @@ void SelectSites::open()
     PREINIT();
     build();
     auto& list = control<gui::ListBox>("LISTBOX1");
-    list.fill(toLines(aSiteTitles));
+    list.fill(gui::linesFromTable(aSiteTitles));
     list.setToolTip(QString::fromUtf8(twin_.listTip));
     list.setTextColor(gui::predefinedColor(gui::color::Blue));
     list.setBackground(gui::predefinedColor(gui::color::White));

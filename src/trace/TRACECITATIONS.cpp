@@ -5,6 +5,7 @@
 #include "kb/ProbeLog.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/rtl/Text.h"
@@ -21,7 +22,7 @@ TRACECITATIONS::TRACECITATIONS(gui::Window* traceWizard)
     lines_ = app::state().aTraceCitationTerms;
     PREINIT();
     build();
-    control<gui::ListBox>("FLTLISTBOX").fill(toLines(lines_));
+    control<gui::ListBox>("FLTLISTBOX").fill(gui::linesFromTable(lines_));
     dressTraceList(*this, "FLTLISTBOX", "Select an item from these citations terms to visit again");
     control("CANCELBUTTON").setToolTip(QStringLiteral("Close the trace wizard"));
     control("FETCHFLTBUTTON").setToolTip(QStringLiteral("View again this item from the citations listing"));

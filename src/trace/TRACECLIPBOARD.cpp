@@ -3,6 +3,7 @@
 #include "app/State.h"
 #include "app/TextHelpers.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/rtl/Text.h"
 #include "resources/TraceTemplates.h"
 #include "trace/TraceSupport.h"
@@ -22,7 +23,7 @@ TRACECLIPBOARD::TRACECLIPBOARD(gui::Window* traceWizard) : gui::DataWindow(trace
     build();
     control("CANCELBUTTON").setToolTip(QStringLiteral("Close the trace wizard"));
     control("PLACECLIPBUTTON").setToolTip(QStringLiteral("Place this item on the active clipboard"));
-    control<gui::ListBox>("CLIPLISTBOX").fill(toLines(aClipLines));
+    control<gui::ListBox>("CLIPLISTBOX").fill(gui::linesFromTable(aClipLines));
     control("CLIPLISTBOX").setToolTip(QStringLiteral("Select an item to place again on the active clipboard"));
     const QString caption = QStringLiteral("Trace of Clipboard");
     setCaption(caption);

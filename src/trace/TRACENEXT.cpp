@@ -3,6 +3,7 @@
 #include "app/State.h"
 #include "kb/ProbeLog.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/rtl/Text.h"
@@ -19,7 +20,7 @@ TRACENEXT::TRACENEXT(gui::Window* traceWizard) : gui::DataWindow(traceWizard, re
     on("CANCELBUTTON", &TRACENEXT::CANCELBUTTON);
     PREINIT();
     build();
-    control<gui::ListBox>("NEXTLISTBOX").fill(toLines(lines_));
+    control<gui::ListBox>("NEXTLISTBOX").fill(gui::linesFromTable(lines_));
     dressTraceList(*this, "NEXTLISTBOX", "Select an item from the Next wizard to visit again");
     control("CANCELBUTTON").setToolTip(QStringLiteral("Close the trace wizard"));
     control("FETCHNEXTBUTTON").setToolTip(QStringLiteral("View this item from the Next wizard again"));

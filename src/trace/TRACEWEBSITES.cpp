@@ -6,6 +6,7 @@
 #include "kb/ArticleTables.h"
 #include "kb/VisitTrace.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/rtl/DateText.h"
 #include "platform/rtl/Text.h"
@@ -37,7 +38,7 @@ TRACEWEBSITES::TRACEWEBSITES(gui::Window* traceWizard) : gui::DataWindow(traceWi
     urls_ = s.aTraceSiteUrls;
     PREINIT();
     build();
-    control<gui::ListBox>("WEBLISTBOX").fill(toLines(lines_));
+    control<gui::ListBox>("WEBLISTBOX").fill(gui::linesFromTable(lines_));
     dressTraceList(*this, "WEBLISTBOX", "Select a web site to visit again");
     control("CANCELBUTTON").setToolTip(QStringLiteral("Close the trace wizard"));
     control("FETCHURLBUTTON").setToolTip(QStringLiteral("Visit the selected web site again"));

@@ -76,15 +76,6 @@ std::chrono::year_month_day today()
     return rtl::localDate(rtl::clock().now());
 }
 
-QStringList toLines(const std::vector<std::string>& texts)
-{
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& text : texts)
-        lines << QString::fromStdString(text);
-    return lines;
-}
-
 void dressTraceList(gui::Window& window, std::string_view listName, const char* toolTip)
 {
     auto& list = window.control<gui::ListBox>(listName);

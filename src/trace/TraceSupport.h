@@ -6,8 +6,6 @@
 #include "kb/ProbeLog.h"
 #include "kb/VisitTrace.h"
 
-#include <QStringList>
-
 #include <chrono>
 #include <memory>
 #include <string>
@@ -53,8 +51,6 @@ std::string citationTitle(std::string_view citation);
 
 // Today's date on the program's clock.
 std::chrono::year_month_day today();
-
-QStringList toLines(const std::vector<std::string>& texts);
 
 // Text in colour 1 on a brush of colour 7, and the list's tool tip.
 void dressTraceList(gui::Window& window, std::string_view listName, const char* toolTip);

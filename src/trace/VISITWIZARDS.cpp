@@ -6,6 +6,7 @@
 #include "kb/TitleUrl.h"
 #include "kb/VisitTrace.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/Resources.h"
 #include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
@@ -26,7 +27,7 @@ void VisitWizard::open()
     PREINIT();
     build();
     auto& list = control<gui::ListBox>("LISTBOX1");
-    list.fill(toLines(aSiteTitles));
+    list.fill(gui::linesFromTable(aSiteTitles));
     list.setToolTip(QString::fromUtf8(twin_.listTip));
     const QString caption = QString::fromUtf8(twin_.caption);
     setCaption(caption);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace gui {
 
@@ -15,6 +18,16 @@ QString canonicalName(const QString& name);
 inline QString fromTable(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Texts of a table as the lines of a list box or combo box, in their order.
+inline QStringList linesFromTable(const std::vector<std::string>& texts)
+{
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& text : texts)
+        lines << fromTable(text);
+    return lines;
 }
 
 } // namespace gui
