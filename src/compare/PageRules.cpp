@@ -99,16 +99,8 @@ int slotForNewView(int viewCount, const std::vector<int>& heldSlots, int slotCou
 
 SeekWindow seekWindow(const std::vector<std::string>& terms, const std::string& text)
 {
-    SeekWindow window;
-    if (terms.empty())
-        return window;
-    window.first = static_cast<int>(rtl::ascan(terms, rtl::rtrim(text)));
-    if (window.first == 0)
-        return window;
-    const int last = std::min(window.first + 50, static_cast<int>(terms.size()));
-    for (int i = window.first; i <= last; ++i)
-        window.lines.push_back(terms[static_cast<std::size_t>(i - 1)]);
-    return window;
+    const std::size_t first = rtl::ascan(terms, rtl::rtrim(text));
+    return {static_cast<int>(first), rtl::entriesFrom(terms, first, 51)};
 }
 
 int termOfLine(const std::vector<std::string>& terms, const std::string& line)

@@ -16,12 +16,7 @@ namespace sources {
 
 std::vector<std::string> seekWindow(const std::vector<std::string>& terms, std::string_view text)
 {
-    const std::size_t first = rtl::ascan(terms, rtl::rtrim(text));
-    if (first == 0)
-        return {};
-    const std::size_t from = first - 1;
-    const std::size_t to = std::min(terms.size(), from + kSeekWindowSize);
-    return {terms.begin() + static_cast<std::ptrdiff_t>(from), terms.begin() + static_cast<std::ptrdiff_t>(to)};
+    return rtl::entriesFrom(terms, rtl::ascan(terms, rtl::rtrim(text)), kSeekWindowSize);
 }
 
 TermSeekPage::TermSeekPage(gui::Window* probeWindow, const gui::Template& windowTemplate, const QString& label,

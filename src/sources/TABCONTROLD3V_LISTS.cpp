@@ -18,8 +18,6 @@
 
 #include <QColor>
 
-#include <algorithm>
-
 namespace sources {
 
 namespace {
@@ -175,15 +173,9 @@ void TABCONTROLD3V_PAGE5::EDITCHANGE(const gui::ControlEvent& event)
     gui::DataWindow::EDITCHANGE(event);
     const std::string sought = seekText(control<gui::SingleLineEdit>("SINGLELINEEDIT1").text());
     const auto& catalogue = app::state().aWebSourceTitles;
-    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [&sought](const std::string& title) { return rtl::beginsWith(title, sought); });
-    aSeekTitles_.clear();
-    if (found != catalogue.end()) {
-        const auto available = static_cast<std::size_t>(catalogue.end() - found);
-        aSeekTitles_.assign(found, found + static_cast<std::ptrdiff_t>(std::min(available, kSeekFollowers + 1)));
-    } else {
+    aSeekTitles_ = rtl::entriesFrom(catalogue, rtl::ascan(catalogue, sought), kSeekFollowers + 1);
+    if (aSeekTitles_.empty())
         control("FETCHBUTTON").disable();
-    }
     fillSeekList();
     repaint();
 }

@@ -149,6 +149,15 @@ std::size_t ascan(const std::vector<std::string>& entries, std::string_view need
     return 0;
 }
 
+std::vector<std::string> entriesFrom(const std::vector<std::string>& entries, std::size_t first, std::size_t count)
+{
+    if (first == 0 || first > entries.size())
+        return {};
+    const std::size_t from = first - 1;
+    const std::size_t to = from + std::min(count, entries.size() - from);
+    return {entries.begin() + static_cast<std::ptrdiff_t>(from), entries.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
 double val(std::string_view text)
 {
     std::size_t pos = 0;

@@ -41,6 +41,9 @@ bool beginsWith(std::string_view text, std::string_view prefix);
 // The array scan with leading match: the 1-based index of the first entry that begins with
 // NEEDLE, 0 when none does.
 std::size_t ascan(const std::vector<std::string>& entries, std::string_view needle);
+// The entries from position FIRST (1-based) on, at most COUNT of them: a seek list's window
+// from the entry ascan found. None when FIRST is 0 or past the end.
+std::vector<std::string> entriesFrom(const std::vector<std::string>& entries, std::size_t first, std::size_t count);
 
 // The leading number of TEXT: leading blanks are skipped, then an optional sign, digits and
 // an optional decimal part are read; 0 when the text does not begin with a number.

@@ -78,6 +78,16 @@ TEST(TextScan, LeadingMatch)
     EXPECT_FALSE(rtl::beginsWith("ab", "abc"));
 }
 
+TEST(TextScan, EntriesFromAPosition)
+{
+    const std::vector<std::string> entries{"a", "b", "c", "d"};
+    EXPECT_EQ(rtl::entriesFrom(entries, 2, 2), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(rtl::entriesFrom(entries, 3, 10), (std::vector<std::string>{"c", "d"})) << "cut at the end";
+    EXPECT_TRUE(rtl::entriesFrom(entries, 0, 5).empty()) << "0: nothing found";
+    EXPECT_TRUE(rtl::entriesFrom(entries, 5, 5).empty()) << "past the end";
+    EXPECT_TRUE(rtl::entriesFrom(entries, 1, 0).empty());
+}
+
 TEST(TextNumbers, LeadingNumber)
 {
     const struct {
