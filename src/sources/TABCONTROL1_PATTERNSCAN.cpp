@@ -14,6 +14,7 @@
 #include "sources/ARTICLELISTING.h"
 #include "sources/DESCRIPTION.h"
 #include "sources/JournalChains.h"
+#include "sources/TABCONTROL1_SCANFOCUSED.h"
 
 #include <QStringList>
 
@@ -115,12 +116,6 @@ void TABCONTROL1_PATTERNSCAN::GOARTICLELISTING()
     listing->show();
 }
 
-void TABCONTROL1_PATTERNSCAN::CANCELBUTTON()
-{
-    gui::Window* probeWindow = owner();
-    endWindow();
-    if (probeWindow)
-        probeWindow->send("KILL");
-}
+void TABCONTROL1_PATTERNSCAN::CANCELBUTTON() { endJournalPage(*this); }
 
 } // namespace sources

@@ -27,6 +27,14 @@ void termFullView(gui::Window* probeWindow, std::int32_t key)
     listing->show();
 }
 
+void endJournalPage(gui::Window& page)
+{
+    gui::Window* probeWindow = page.owner();
+    page.endWindow();
+    if (probeWindow)
+        probeWindow->send("KILL");
+}
+
 const std::vector<std::string>& journalTerms(bool focused)
 {
     const auto& g = app::state();
@@ -105,13 +113,7 @@ const std::vector<std::int32_t>& TermScanPage::keys() const { return journalKeys
 
 void TermScanPage::FULLVIEW() { termFullView(owner(), nChosenKey); }
 
-void TermScanPage::CANCELBUTTON()
-{
-    gui::Window* probeWindow = owner();
-    endWindow();
-    if (probeWindow)
-        probeWindow->send("KILL");
-}
+void TermScanPage::CANCELBUTTON() { endJournalPage(*this); }
 
 TABCONTROL1_SCANFOCUSED::TABCONTROL1_SCANFOCUSED(gui::Window* probeWindow)
     : TermScanPage(probeWindow, resources::tabControl1ScanFocused(), QStringLiteral("TABCONTROL1_SCANFOCUSED"),

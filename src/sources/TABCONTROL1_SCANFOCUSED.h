@@ -20,6 +20,9 @@ const std::vector<std::int32_t>& journalKeys(bool focused);
 // aListedArticles, and a new listing above PROBEWINDOW; nothing when no block has the key.
 void termFullView(gui::Window* probeWindow, std::int32_t key);
 
+// Cancel of every e-journal page: PAGE ends, then its probe window is told to close ("KILL").
+void endJournalPage(gui::Window& page);
+
 // What the focused and fuzzy scan pages share; they differ in their template, term lists and
 // status-bar text.
 class TermScanPage : public gui::DataWindow {

@@ -104,13 +104,7 @@ void TermSeekPage::FETCHBUTTON()
 
 void TermSeekPage::FULLVIEW() { termFullView(owner(), nChosenKey); }
 
-void TermSeekPage::CANCELBUTTON()
-{
-    gui::Window* probeWindow = owner();
-    endWindow();
-    if (probeWindow)
-        probeWindow->send("KILL");
-}
+void TermSeekPage::CANCELBUTTON() { endJournalPage(*this); }
 
 TABCONTROL1_SEARCHFOCUSED::TABCONTROL1_SEARCHFOCUSED(gui::Window* probeWindow)
     : TermSeekPage(probeWindow, resources::tabControl1SearchFocused(), QStringLiteral("TABCONTROL1_SEARCHFOCUSED"), true)
