@@ -1,12 +1,15 @@
 #include "compare/CompareWindows.h"
 
 #include "compare/ALTTABCONTROL1_PAGE.h"
+#include "compare/CONTEXTFLT.h"
 #include "compare/PROBEYIELDALT.h"
 #include "compare/PTDATAWINDOW.h"
+#include "compare/RELATA.h"
 #include "compare/SKIPTO.h"
 #include "compare/SOWHAT.h"
 #include "compare/TABCONTROL1_PAGE.h"
 #include "platform/gui/WindowClasses.h"
+#include "resources/CompareDialogTemplates.h"
 #include "resources/CompareTemplates.h"
 
 namespace compare {
@@ -14,12 +17,17 @@ namespace compare {
 void registerCompareWindows()
 {
     resources::registerCompareTemplates();
+    resources::registerCompareDialogTemplates();
     gui::windowclasses::add<PTDATAWINDOW>("PTDATAWINDOW");
     gui::windowclasses::add<PROBEYIELDALT>("PROBEYIELDALT");
     gui::windowclasses::add<SOWHATFOCUSED>("SOWHATFOCUSED");
     gui::windowclasses::add<SOWHATFUZZY>("SOWHATFUZZY");
     gui::windowclasses::add<SKIPTOFOC>("SKIPTOFOC");
     gui::windowclasses::add<SKIPTOFUZZ>("SKIPTOFUZZ");
+    gui::windowclasses::add<CONTEXTFLT>("CONTEXTFLT");
+    gui::windowclasses::add<CONTEXTFLTFUZ>("CONTEXTFLTFUZ");
+    gui::windowclasses::add<CONTEXTURL_MM>("CONTEXTURL_MM");
+    gui::windowclasses::add<RELATA>("RELATA");
 }
 
 } // namespace compare
