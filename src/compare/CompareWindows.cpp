@@ -7,6 +7,7 @@
 #include "compare/RELATA.h"
 #include "compare/SKIPTO.h"
 #include "compare/SOWHAT.h"
+#include "compare/TRANSFER.h"
 #include "compare/TABCONTROL1_PAGE.h"
 #include "platform/gui/WindowClasses.h"
 #include "resources/CompareDialogTemplates.h"
@@ -28,6 +29,10 @@ void registerCompareWindows()
     gui::windowclasses::add<CONTEXTFLTFUZ>("CONTEXTFLTFUZ");
     gui::windowclasses::add<CONTEXTURL_MM>("CONTEXTURL_MM");
     gui::windowclasses::add<RELATA>("RELATA");
+    gui::windowclasses::add<TRANSFERFOCUSED>("TRANSFERFOCUSED");
+    gui::windowclasses::add<TRANSFERFUZZY>("TRANSFERFUZZY");
+    gui::windowclasses::add<TRANSFERFOCUSEDOPTIONS>("TRANSFERFOCUSEDOPTIONS");
+    gui::windowclasses::add<TRANSFERFUZZYOPTIONS>("TRANSFERFUZZYOPTIONS");
 }
 
 } // namespace compare
