@@ -2,6 +2,7 @@
 
 #include "compare/ALTTABCONTROL1_PAGE.h"
 #include "compare/CONTEXTFLT.h"
+#include "compare/METAPHORS.h"
 #include "compare/PROBEYIELDALT.h"
 #include "compare/PTDATAWINDOW.h"
 #include "compare/RELATA.h"
@@ -33,6 +34,12 @@ void registerCompareWindows()
     gui::windowclasses::add<TRANSFERFUZZY>("TRANSFERFUZZY");
     gui::windowclasses::add<TRANSFERFOCUSEDOPTIONS>("TRANSFERFOCUSEDOPTIONS");
     gui::windowclasses::add<TRANSFERFUZZYOPTIONS>("TRANSFERFUZZYOPTIONS");
+    gui::windowclasses::add<METAPHORSFOCUSED>("METAPHORSFOCUSED");
+    gui::windowclasses::add<METAPHORSFUZZY>("METAPHORSFUZZY");
+    gui::windowclasses::add<METAPHORSFOCUSEDSOWHAT>("METAPHORSFOCUSEDSOWHAT");
+    gui::windowclasses::add<METAPHORSFUZZYSOWHAT>("METAPHORSFUZZYSOWHAT");
+    gui::windowclasses::add<METAPHORSFOCUSEDTRANSFER>("METAPHORSFOCUSEDTRANSFER");
+    gui::windowclasses::add<METAPHORSFUZZYTRANSFER>("METAPHORSFUZZYTRANSFER");
 }
 
 } // namespace compare

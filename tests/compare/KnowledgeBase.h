@@ -78,6 +78,15 @@ public:
         m_folder.write(kb::layouts::mastenDbt(), {});
     }
 
+    // Replaces the element table.
+    void writeElements(const std::vector<Element>& elements)
+    {
+        std::vector<std::vector<xbase::Value>> rows;
+        for (const auto& e : elements)
+            rows.push_back(elementRow(e));
+        m_folder.write(kb::layouts::dravelinDbf(), rows);
+    }
+
     void writeWebLinks(const std::vector<WebLink>& links)
     {
         std::vector<std::vector<xbase::Value>> rows;
