@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "compare/CompareWindows.h"
 #include "sources/SourcesWindows.h"
 
 int main(int argc, char** argv)
@@ -6,6 +7,7 @@ int main(int argc, char** argv)
     // Each subsystem's registration function, as the subsystems join the program.
     const std::vector<app::Registration> subsystems = {
         sources::registerSourcesWindows,
+        compare::registerCompareWindows,
     };
     return app::runProgram(argc, argv, subsystems);
 }
