@@ -106,7 +106,7 @@ TEST_F(TransferDialogs, TheCitationReferredToAboveGoesToTheClipboard)
     auto& dialog = openTransfer(view, true);
     EXPECT_EQ(dialog.caption(), "Transfer Out");
     EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT1"), "Focused view of Alpha (first letter)");
-    EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT2"), "Member 1 of 5");
+    EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT2"), "Member 1 of 4");
     EXPECT_TRUE(m_driver.shown(dialog, "SLETRANSFERFOCUSED").startsWith("Eleven main text"));
     EXPECT_EQ(m_frame->statusBar()->message(), "Transfer-out duplicates, but does not delete Fetchlets");
 
@@ -131,7 +131,7 @@ TEST_F(TransferDialogs, AllCitationsGoToAFileAndACancelledSaveAsWritesNothing)
     m_driver.settle();
     ASSERT_FALSE(m_driver.saveAsDialogs().empty());
     EXPECT_EQ(m_driver.saveAsDialogs().back().caption, "Save selection to a file");
-    // Element 12 has no source row; 99 is not in the element table and is left out.
+    // Element 12 has no source row.
     const std::string expected = app::rtfClearText(
         " " + block("Eleven main text", "Source seven", "", 0) + block("Twelve main text", "", "", 0) +
         block("Thirteen main text", "Source seven", "", 0) + block("Fourteen main text", "Source seven", "", 0));
@@ -169,7 +169,7 @@ TEST_F(TransferDialogs, ASelectionIsMadeInTheOptionsDialogInMemberOrder)
     auto& options = dynamic_cast<compare::TransferOptionsDialog&>(m_driver.window("TRANSFERFOCUSEDOPTIONS"));
     EXPECT_EQ(options.caption(), "Transfer Out Which Citations ?");
     const QStringList lines = m_driver.lines(options, "TRANSFERCITATIONOPTIONSFOCUSED");
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("   1  | Eleven main text")) << lines[0].toStdString();
     EXPECT_FALSE(enabled(options, "NEXTBUTTON"));
     const auto& s = app::state();
