@@ -141,6 +141,11 @@ void ContextDialog::fetchSite()
         endWindow();
         return;
     }
+    // A catalogue row without an address has nothing to open.
+    if (rtl::alltrim(aLinkUrls[i]).empty()) {
+        endWindow();
+        return;
+    }
     g.cUrlToLoad = rtl::alltrim(aLinkUrls[i]);
     if (!app::checkUrlToLoad()) {
         endWindow();
@@ -163,7 +168,12 @@ void ContextDialog::fetchMetaphorSite()
         endWindow();
         return;
     }
-    g.cUrlToLoad = aLinkUrls[static_cast<std::size_t>(n - 1)];
+    const std::string& url = aLinkUrls[static_cast<std::size_t>(n - 1)];
+    if (rtl::alltrim(url).empty()) {
+        endWindow();
+        return;
+    }
+    g.cUrlToLoad = url;
     if (!app::checkUrlToLoad()) {
         endWindow();
         return;

@@ -104,6 +104,16 @@ TEST_F(ViewFixture, WebContextWithoutSitesOrWithARefusedAddressOpensNothing)
     EXPECT_EQ(m_driver.boxes().size(), boxes + 1) << "the address is refused with a message";
     EXPECT_EQ(m_driver.findWindow("CONTEXTFLTFUZ"), nullptr);
 
+    // A catalogue row without an address is listed and opens nothing.
+    auto& focused = view.focusedPage();
+    m_driver.click(focused, "BUTTON_LAST"); // element 14
+    m_driver.click(focused, "BROWSERBUTTON");
+    auto& bare = m_driver.window("CONTEXTFLT");
+    EXPECT_EQ(lines(m_driver, bare, "LISTBOX1"), Lines{"Fourteen's row without an address"});
+    m_driver.doubleClick(bare, "LISTBOX1", 1);
+    m_driver.settle();
+    EXPECT_EQ(m_driver.findWindow("CONTEXTFLT"), nullptr);
+
     EXPECT_TRUE(visitTrace().empty());
     EXPECT_FALSE(app::state().lContextFetched);
     EXPECT_EQ(m_frame->browserCalls, 0);

@@ -231,3 +231,23 @@ TEST_F(TransferDialogs, CancelLeavesEverythingAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+using TwoViews = TransferDialogs;
+
+TEST_F(TwoViews, TheOlderViewsDialogListsItsOwnMembersUnderTheNewerTerm)
+{
+    auto& older = openView(1);
+    openView(4); // "Art": the same chains, under another term
+    m_driver.click(older.focusedPage(), "BUTTON_NEXT");
+    auto& dialog = openTransfer(older, true);
+    EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT1"), "Focused view of Art") << "the term of the view opened last";
+    EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT2"), "Member 2 of 4");
+    EXPECT_EQ(dynamic_cast<compare::TransferDialog&>(dialog).elementNumbers(),
+              (std::vector<std::int32_t>{11, 12, 13, 14}));
+    m_driver.click(dialog, "NEXTBUTTON");
+    EXPECT_EQ(clipboard(), app::rtfClearText("Twelve main text\r\n"));
+}
+
+} // namespace

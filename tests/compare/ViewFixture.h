@@ -73,6 +73,7 @@ protected:
             {"Anchor's site |  http://anchor.example.org/", 1},
             {"Eleven's first site | http://one.example.org/", 11},
             {"Twenty-one's site | ftp://files.example.org/", 21},
+            {"Fourteen's row without an address", 14},
         });
         auto& s = app::state();
         s.oMastenDbf = m_kb.open(kb::layouts::mastenDbf());
