@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "compare/CompareWindows.h"
+#include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
 
 int main(int argc, char** argv)
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     // Each subsystem's registration function, as the subsystems join the program.
     const std::vector<app::Registration> subsystems = {
         sources::registerSourcesWindows,
+        sources::registerJournalWindows,
         compare::registerCompareWindows,
     };
     return app::runProgram(argc, argv, subsystems);
