@@ -210,7 +210,8 @@ const Template& metaphorsFuzzy()
     return t;
 }
 
-// The observations on the left, the seven lines of advice and Cancel on the right.
+// The observations on the left, the seven lines of advice and Cancel on the right (the lines a
+// little wider than the original's, for the font that stands in for its own).
 const Template& metaphorsFocusedSoWhat()
 {
     static const Template t{
@@ -218,13 +219,13 @@ const Template& metaphorsFocusedSoWhat()
         {
             {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 250, 144, 62, 12, style::DefaultButton},
             {101, "RTFMETAPHORPRINCIPLESFOCUSED", kind::RichEdit, "", 8, 8, 231, 148, kRichText},
-            {102, "FIXEDTEXT7", kind::FixedText, "metaphor / modes", 245, 83, 73, 13},
-            {103, "FIXEDTEXT6", kind::FixedText, "Out from the Selected", 245, 68, 69, 13},
-            {104, "FIXEDTEXT5", kind::FixedText, "then choosing Transfer", 245, 54, 75, 13},
-            {105, "FIXEDTEXT4", kind::FixedText, "by Canceling here,", 245, 39, 79, 12},
-            {106, "FIXEDTEXT2", kind::FixedText, "may be transfered out", 245, 25, 69, 12},
-            {107, "FIXEDTEXT1", kind::FixedText, "These observations", 245, 10, 73, 12},
-            {108, "FIXEDTEXT8", kind::FixedText, "window.", 245, 97, 44, 13},
+            {102, "FIXEDTEXT7", kind::FixedText, "metaphor / modes", 245, 83, 80, 13},
+            {103, "FIXEDTEXT6", kind::FixedText, "Out from the Selected", 245, 68, 80, 13},
+            {104, "FIXEDTEXT5", kind::FixedText, "then choosing Transfer", 245, 54, 80, 13},
+            {105, "FIXEDTEXT4", kind::FixedText, "by Canceling here,", 245, 39, 80, 12},
+            {106, "FIXEDTEXT2", kind::FixedText, "may be transfered out", 245, 25, 80, 12},
+            {107, "FIXEDTEXT1", kind::FixedText, "These observations", 245, 10, 80, 12},
+            {108, "FIXEDTEXT8", kind::FixedText, "window.", 245, 97, 80, 13},
         }};
     return t;
 }
@@ -236,13 +237,13 @@ const Template& metaphorsFuzzySoWhat()
         {
             {100, "CANCELBUTTON", kind::PushButton, "&Cancel", 250, 145, 62, 12, style::DefaultButton},
             {101, "RTFMETAPHORPRINCIPLESFUZZY", kind::RichEdit, "", 8, 8, 231, 149, kRichText},
-            {102, "FIXEDTEXT1", kind::FixedText, "These observations", 245, 10, 73, 12},
-            {103, "FIXEDTEXT2", kind::FixedText, "may be transfered out", 245, 25, 69, 12},
-            {104, "FIXEDTEXT4", kind::FixedText, "by Canceling here,", 245, 39, 79, 12},
-            {105, "FIXEDTEXT5", kind::FixedText, "then choosing Transfer", 245, 54, 75, 13},
-            {106, "FIXEDTEXT6", kind::FixedText, "Out from the Selected", 245, 68, 69, 13},
-            {107, "FIXEDTEXT7", kind::FixedText, "metaphor / modes", 245, 83, 73, 13},
-            {108, "FIXEDTEXT8", kind::FixedText, "window.", 245, 97, 44, 13},
+            {102, "FIXEDTEXT1", kind::FixedText, "These observations", 245, 10, 80, 12},
+            {103, "FIXEDTEXT2", kind::FixedText, "may be transfered out", 245, 25, 80, 12},
+            {104, "FIXEDTEXT4", kind::FixedText, "by Canceling here,", 245, 39, 80, 12},
+            {105, "FIXEDTEXT5", kind::FixedText, "then choosing Transfer", 245, 54, 80, 13},
+            {106, "FIXEDTEXT6", kind::FixedText, "Out from the Selected", 245, 68, 80, 13},
+            {107, "FIXEDTEXT7", kind::FixedText, "metaphor / modes", 245, 83, 80, 13},
+            {108, "FIXEDTEXT8", kind::FixedText, "window.", 245, 97, 80, 13},
         }};
     return t;
 }
