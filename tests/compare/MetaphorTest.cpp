@@ -107,6 +107,28 @@ TEST_F(Metaphors, ObservationsAndWebContextOpenAndTheDescriptionCloses)
     EXPECT_EQ(m_driver.lines(context, "LISTBOX1"), QStringList{"Anchor's site"}) << "the sites of the last pick";
 }
 
+TEST_F(Metaphors, TheFuzzyDescriptionLeadsToItsOwnTransferAndObservations)
+{
+    auto& view = openView(1);
+    auto& s = app::state();
+    s.aFuzzyMetaphorTexts = {app::rtfStuffText("Fuzzy main"), app::rtfStuffText("Fuzzy source")};
+    s.cFuzzyMetaphorSoWhat = app::rtfStuffText("Fuzzy observations");
+    s.aFuzzyMetaphors = {{"Anchor", 1}};
+    for (const char* button : {"TRANSFERBUTTON", "SOWHATBUTTON"}) {
+        auto* dialog = new compare::METAPHORSFUZZY(&view);
+        dialog->show();
+        EXPECT_EQ(m_driver.shown(*dialog, "RTF_FUZZYMETAPHOR").trimmed(), "Fuzzy main");
+        EXPECT_EQ(m_driver.shown(*dialog, "RTF_FUZZYMETAPHORSOURCE").trimmed(), "Fuzzy source");
+        m_driver.click(*dialog, button);
+        m_driver.settle();
+        EXPECT_EQ(m_driver.findWindow("METAPHORSFUZZY"), nullptr) << button;
+    }
+    auto& transfer = m_driver.window("METAPHORSFUZZYTRANSFER");
+    EXPECT_EQ(transfer.owner(), &view) << "the view, the description's owner";
+    EXPECT_EQ(m_driver.lines(transfer, "FUZ_META_TRANSLIST"), QStringList{"Anchor"});
+    EXPECT_EQ(m_driver.window("METAPHORSFUZZYSOWHAT").owner(), &view) << "it outlives the description";
+}
+
 TEST_F(Metaphors, TheFuzzyObservationsShowTheFuzzySidesText)
 {
     auto& s = app::state();
