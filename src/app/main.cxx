@@ -2,6 +2,8 @@
 #include "compare/CompareWindows.h"
 #include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
+#include "trace/TraceWindows.h"
+#include "wizards/WizardWindows.h"
 
 int main(int argc, char** argv)
 {
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
     const std::vector<app::Registration> subsystems = {
         sources::registerSourcesWindows,
         sources::registerJournalWindows,
+        wizards::registerWizardWindows,
+        trace::registerTraceWindows,
         compare::registerCompareWindows,
     };
     return app::runProgram(argc, argv, subsystems);
