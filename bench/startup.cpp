@@ -28,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +124,12 @@ double inMemoryTableBytes()
 
 // The program's process as start-up finds it: a QApplication on the offscreen platform, every
 // class registered, a clock that moves on at once when the start-up page holds, no beep.
+double prepareMs = 0;
+
 void prepare()
 {
     static bool done = [] {
+        const auto began = std::chrono::steady_clock::now();
         static int argc = 1;
         static char name[] = "bench_startup";
         static char* argv[] = {name, nullptr};
@@ -140,6 +144,7 @@ void prepare()
         compare::registerCompareWindows();
         sources::registerSourcesWindows();
         splash::registerSplashWindows();
+        prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
         return true;
     }();
     (void)done;
@@ -182,6 +187,7 @@ void BM_StartupToEventLoop(benchmark::State& bench)
         if (first) {
             bench.counters["peak_rss_growth_MB"] = static_cast<double>(peakResidentKb() - peakBefore) / 1024.0;
             bench.counters["in_memory_tables_MB"] = inMemoryTableBytes() / (1024.0 * 1024.0);
+            bench.counters["launch_before_start_ms"] = prepareMs;
             bench.counters["topics"] = static_cast<double>(app::state().aProbeTerms.size());
             bench.counters["web_sources"] = static_cast<double>(app::state().aWebSourceTitles.size());
             first = false;
