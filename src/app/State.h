@@ -188,6 +188,8 @@ struct State {
     // --- the e-journal and disciplinary probes ---------------------------------------------
     std::vector<std::int32_t> aListedArticles; // hand-over to the article listing
     std::string cListingTerm;
+    std::string cSelPatternName;               // the pattern line last selected, as listed
+    std::string cSelPatternText;               // its description ("pending": none)
     std::unique_ptr<gui::ProgressBar> oJournalProgressBar;
     std::unique_ptr<gui::ProgressBar> oDiscProgressBar;
 

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "compare/CompareWindows.h"
+#include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
 #include "splash/SplashWindows.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     const std::vector<app::Registration> subsystems = {
         compare::registerCompareWindows,
         sources::registerSourcesWindows,
+        sources::registerJournalWindows,
         splash::registerSplashWindows,
     };
     return app::runProgram(argc, argv, subsystems,

@@ -123,7 +123,8 @@ void ElementPage::PREINIT()
         members = withoutElements(chainElements(*g.oMastenDbf, g.nFuzzyChainKey), g.aFocusedChainElements);
     }
     lists_ = buildPageLists({*g.oMastenDbf, *g.oDravelinDbf, *g.oPelkDbf}, members,
-                            {renderRtf, plainText});
+                            {renderRtf, plainText},
+                            focused() ? MissingElement::Drop : MissingElement::KeepEmpty);
 
     // The view's slot: the copies its dialogs read.
     const auto* view = dynamic_cast<const PROBEYIELDALT*>(owner());

@@ -33,7 +33,7 @@ bool leadsToRelata(xbase::Table& masten, const std::vector<std::int32_t>& pointe
 }
 
 PageLists buildPageLists(const ElementTables& tables, const std::vector<std::int32_t>& numbers,
-                         const TextRendering& rendering)
+                         const TextRendering& rendering, MissingElement missing)
 {
     PageLists lists;
     const auto count = numbers.size();
@@ -46,8 +46,10 @@ PageLists buildPageLists(const ElementTables& tables, const std::vector<std::int
         codes.reserve(count);
 
     for (const auto number : numbers) {
-        lists.elementNumbers.push_back(number);
         const auto element = kb::lookUpElement(tables.dravelin, number);
+        if (!element && missing == MissingElement::Drop)
+            continue;
+        lists.elementNumbers.push_back(number);
         if (!element) {
             lists.memberTexts.push_back({});
             lists.soWhatTexts.emplace_back();

@@ -60,10 +60,13 @@ std::vector<std::int32_t> withoutElements(const std::vector<std::int32_t>& chain
 // finds a block whose ARTMAP is 2 or more.
 bool leadsToRelata(xbase::Table& masten, const std::vector<std::int32_t>& pointers);
 
-// The lists of the members NUMBERS, one member per number in order. A number the element table
-// lacks is still a member, with empty texts, empty topic codes and no relata; a source row the
-// source table lacks gives an empty source text.
+// What becomes of a number the element table lacks: the focused page drops it, the fuzzy page
+// keeps it as a member with empty texts, empty topic codes and no relata.
+enum class MissingElement { Drop, KeepEmpty };
+
+// The lists of the members NUMBERS, one member per number in order. A source row the source
+// table lacks gives an empty source text.
 PageLists buildPageLists(const ElementTables& tables, const std::vector<std::int32_t>& numbers,
-                         const TextRendering& rendering);
+                         const TextRendering& rendering, MissingElement missing);
 
 } // namespace compare

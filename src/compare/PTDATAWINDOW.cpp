@@ -71,8 +71,8 @@ void PTDATAWINDOW::PASSTHROUGH()
         return;
     const auto i = static_cast<std::size_t>(index - 1);
     g.cProbeTerm = rtl::rtrim(g.aProbeTerms[i]);
-    g.nFocusedChainKey = i < g.aProbeSigmoid.size() ? static_cast<std::int16_t>(g.aProbeSigmoid[i]) : 0;
-    g.nFuzzyChainKey = i < g.aProbeHeap.size() ? static_cast<std::int16_t>(g.aProbeHeap[i]) : 0;
+    g.nFocusedChainKey = i < g.aProbeSigmoid.size() ? g.aProbeSigmoid[i] : 0;
+    g.nFuzzyChainKey = i < g.aProbeHeap.size() ? g.aProbeHeap[i] : 0;
     setStatusText(QStringLiteral(" "));
     if (g.oMainShell)
         g.oMainShell->repaint();

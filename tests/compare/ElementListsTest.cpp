@@ -113,9 +113,10 @@ protected:
         m_pelk = m_kb.open(kb::layouts::pelkDbf());
     }
 
-    compare::PageLists build(const std::vector<std::int32_t>& members)
+    compare::PageLists build(const std::vector<std::int32_t>& members,
+                             compare::MissingElement missing = compare::MissingElement::KeepEmpty)
     {
-        return compare::buildPageLists({*m_masten, *m_dravelin, *m_pelk}, members, kRendering);
+        return compare::buildPageLists({*m_masten, *m_dravelin, *m_pelk}, members, kRendering, missing);
     }
 
     KnowledgeBase m_kb;
@@ -155,6 +156,18 @@ TEST_F(Members, MissingRecordsGiveEmptyTextsNeverTheLastMembers)
     EXPECT_EQ(lists.topicCodes[0][1], "");
     EXPECT_EQ(lists.memberTexts[2].source, "") << "a source row the table lacks";
     EXPECT_EQ(lists.memberTexts[2].main.substr(0, 6), "rtf:  ") << "the next member keeps its own texts";
+}
+
+TEST_F(Members, TheFocusedPageDropsMissingElementsAndKeepsTheOthersInPlace)
+{
+    const auto lists = build({11, 99, 12}, compare::MissingElement::Drop);
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists.elementNumbers, (std::vector<std::int32_t>{11, 12}));
+    EXPECT_EQ(lists.memberTexts[0].main, "rtf:<B>First</B> main");
+    EXPECT_EQ(lists.soWhatTexts[0], "rtf:first so what");
+    EXPECT_EQ(lists.topicCodes[0][1], "AAA") << "the second member keeps its own codes";
+    EXPECT_EQ(lists.excerpts.size(), 2u);
+    EXPECT_EQ(lists.relataFlags.size(), 2u);
 }
 
 TEST_F(Members, Excerpts)

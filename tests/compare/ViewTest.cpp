@@ -34,11 +34,12 @@ TEST_F(ViewFixture, AViewShowsBothSelectionsAndLogsItsTerm)
 
     EXPECT_EQ(view.caption(), "Alpha") << "the term before its bracket";
     EXPECT_EQ(probeLog(), std::vector<std::string>{"Alpha | " + today() + std::string(58 - 8 - 10, ' ') + "|2"});
-    EXPECT_EQ(focused.lists().elementNumbers, (std::vector<std::int32_t>{11, 12, 13, 14, 99}));
+    EXPECT_EQ(focused.lists().elementNumbers, (std::vector<std::int32_t>{11, 12, 13, 14}))
+        << "element 99, which the element table lacks, is no member";
     EXPECT_EQ(fuzzy.lists().elementNumbers, (std::vector<std::int32_t>{21, 22}))
         << "the focused chain's elements are left off, the missing 99 too";
 
-    EXPECT_EQ(m_driver.shown(focused, "SINGLELINEEDIT2"), "Member 1 of 5");
+    EXPECT_EQ(m_driver.shown(focused, "SINGLELINEEDIT2"), "Member 1 of 4");
     EXPECT_EQ(m_driver.shown(focused, "SINGLELINEEDIT1"), "Focused selection of Alpha (first letter)");
     EXPECT_EQ(m_driver.shown(focused, "RTFCITATION").trimmed(), "Eleven main text");
     EXPECT_EQ(m_driver.shown(focused, "RTFSOURCE").trimmed(), "Source seven");
@@ -94,23 +95,23 @@ TEST_F(ViewFixture, MovingAmongMembersPublishesTheMember)
     auto& view = openView(1);
     auto& page = view.focusedPage();
     m_driver.click(page, "BUTTON_NEXT");
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 2 of 5");
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 2 of 4");
     EXPECT_EQ(m_driver.shown(page, "RTFCITATION").trimmed(), "Twelve main text");
     EXPECT_EQ(m_driver.shown(page, "RTFSOURCE").trimmed(), "") << "source 8 has no row";
     EXPECT_TRUE(enabled(page, "RELATABUTTON")) << "element 12 leads to relata";
     EXPECT_EQ(app::state().VIEW_SLOTS[0].FocusedPosition, 2);
 
     m_driver.click(page, "BUTTON_LAST");
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 5 of 5");
-    EXPECT_EQ(m_driver.shown(page, "RTFCITATION").trimmed(), "") << "element 99 is missing: empty texts";
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 4 of 4");
+    EXPECT_EQ(m_driver.shown(page, "RTFCITATION").trimmed(), "Fourteen main text");
     EXPECT_FALSE(enabled(page, "BUTTON_NEXT"));
     EXPECT_FALSE(enabled(page, "BUTTON_LAST"));
     EXPECT_TRUE(enabled(page, "BUTTON_PREVIOUS"));
     EXPECT_FALSE(enabled(page, "RELATABUTTON"));
-    EXPECT_EQ(app::state().VIEW_SLOTS[0].FocusedPosition, 5);
+    EXPECT_EQ(app::state().VIEW_SLOTS[0].FocusedPosition, 4);
 
     m_driver.click(page, "BUTTON_FIRST");
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 5");
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 4");
     EXPECT_EQ(app::state().VIEW_SLOTS[0].FocusedPosition, 1);
 }
 
@@ -215,37 +216,37 @@ TEST_F(ViewFixture, SkipToHandsTheMemberBack)
     auto& page = view.focusedPage();
     m_driver.click(page, "SKIPTOBUTTON");
     gui::Window& dialog = m_driver.window("SKIPTOFOC");
-    EXPECT_EQ(m_driver.lines(dialog, "LISTBOX1").size(), 5);
+    EXPECT_EQ(m_driver.lines(dialog, "LISTBOX1").size(), 4);
     EXPECT_TRUE(m_driver.lines(dialog, "LISTBOX1")[2].startsWith("   3  | Thirteen main text"));
     EXPECT_TRUE(m_driver.lines(dialog, "LISTBOX1")[2].endsWith(" . . ."));
     EXPECT_FALSE(enabled(dialog, "PROCEEDBUTTON"));
-    m_driver.doubleClick(dialog, "LISTBOX1", 5);
+    m_driver.doubleClick(dialog, "LISTBOX1", 4);
     m_driver.settle();
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 5 of 5");
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 4 of 4");
     EXPECT_EQ(app::state().nSkipToFocused, 0);
     EXPECT_FALSE(enabled(page, "BUTTON_NEXT"));
     EXPECT_TRUE(enabled(page, "BUTTON_FIRST"));
-    EXPECT_EQ(app::state().VIEW_SLOTS[0].FocusedPosition, 5);
+    EXPECT_EQ(app::state().VIEW_SLOTS[0].FocusedPosition, 4);
 
     m_driver.click(page, "SKIPTOBUTTON");
     gui::Window& again = m_driver.window("SKIPTOFOC");
     m_driver.select(again, "LISTBOX1", 2);
     m_driver.click(again, "PUSHBUTTON1"); // cancel
     m_driver.settle();
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 5 of 5");
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 4 of 4");
 
     m_driver.click(page, "SKIPTOBUTTON");
     gui::Window& third = m_driver.window("SKIPTOFOC");
     m_driver.select(third, "LISTBOX1", 1);
     m_driver.click(third, "PROCEEDBUTTON");
     m_driver.settle();
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 5");
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 4");
     EXPECT_FALSE(enabled(page, "BUTTON_PREVIOUS"));
     EXPECT_TRUE(enabled(page, "BUTTON_LAST"));
 
     app::state().nSkipToFocused = 9; // beyond this page: it stays for the page it was meant for
     page.repaint();
-    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 5");
+    EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 4");
     EXPECT_EQ(app::state().nSkipToFocused, 9);
 }
 

@@ -28,7 +28,9 @@ void TabControl::appendTab(Window& page, const QString& tabCaption)
         pageWidget->setWindowFlags(Qt::Widget);
     const QSignalBlocker quiet(tabs());
     tabs()->addTab(pageWidget, tabCaption);
-    pageWidget->show();
+    // Taken out of its own window the page is hidden; only the current page is shown, the
+    // others show when their tab is chosen.
+    pageWidget->setVisible(tabs()->currentWidget() == pageWidget);
     pages_.emplace_back(&page);
 }
 

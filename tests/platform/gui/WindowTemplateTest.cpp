@@ -127,6 +127,10 @@ TEST_F(WindowTemplate, ADataWindowOwnedByTheFrameIsAnMdiChildAndAPageLivesInItsT
     EXPECT_TRUE(tabs.selectTab("testpage")); // by the page's name
     EXPECT_EQ(view->focused->shell(), frame);
     EXPECT_TRUE(view->focused->isVisible());
+    EXPECT_FALSE(view->fuzzy->isVisible()); // a page shows only while its tab is chosen
+    tabs.selectTab(*view->fuzzy);
+    EXPECT_TRUE(view->fuzzy->isVisible());
+    EXPECT_FALSE(view->focused->isVisible());
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sources {
+
+// Registers the templates and window classes of the e-journal probe: VIEWJOURNALS (which makes
+// its five pages itself), DESCRIPTION and ARTICLELISTING. Called at start-up and by tests.
+void registerJournalWindows();
+
+} // namespace sources
