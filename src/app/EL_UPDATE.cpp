@@ -15,6 +15,7 @@
 #include "resources/AppTemplates.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ EL_UPDATE::EL_UPDATE(gui::Window* ownerWindow) : gui::DialogWindow(ownerWindow, 
         control->setLabel({control->name(), control->caption(), QString(), QString()});
     control("FIXEDBITMAP1").setLabel({QStringLiteral("FIXEDBITMAP1"), QStringLiteral("Faces"),
                                       QStringLiteral("Vorn_Faces"), QStringLiteral("El_Faces")});
+    if (auto* line = qobject_cast<QLineEdit*>(control("HTTPUPDATETEXT").widget()))
+        line->setFrame(false);
     const QString caption = QString::fromUtf8("Velmoran\u00AE  Elements Update");
     setCaption(caption);
     setLabel({QStringLiteral("EL_UPDATE"), caption,

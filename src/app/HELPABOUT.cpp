@@ -11,7 +11,10 @@
 #include "platform/gui/SingleLineEdit.h"
 #include "resources/AppTemplates.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -26,6 +29,10 @@ HELPABOUT::HELPABOUT(gui::Window* ownerWindow) : gui::DataDialog(ownerWindow, re
         control->setLabel({control->name(), control->caption(), QString(), QString()});
     control("FIXEDBITMAP1").setLabel({QStringLiteral("FIXEDBITMAP1"), QStringLiteral("Faces"),
                                       QStringLiteral("Faces Display"), QStringLiteral("Faces_Display")});
+    // The four header lines are read-only edits without a border.
+    for (const char* name : {"SINGLELINEEDIT1", "SINGLELINEEDIT2", "SINGLELINEEDIT3", "SINGLELINEEDIT4"})
+        if (auto* line = qobject_cast<QLineEdit*>(control(name).widget()))
+            line->setFrame(false);
     control("FIXEDTEXT4").setFont(gui::Font{QStringLiteral("MS Sans Serif"), 8}.toQFont());
     setCaption(QString::fromUtf8("Velmoran\u00AE"));
     setLabel({QStringLiteral("_HELPABOUT"), QString::fromUtf8("Velmoran\u00AE"),
@@ -42,10 +49,16 @@ void HELPABOUT::POSTINIT()
     control<gui::FixedBitmap>("FIXEDBITMAP1").fitTo(control("FRAMEONLY"));
     const auto shown = [&s](int record) { return QString::fromStdString(s.settingsRecord(record)); };
     control<gui::RichEdit>("ADDITIONALNAMES").setValue(shown(settingsrecord::Contributors));
-    control<gui::SingleLineEdit>("SINGLELINEEDIT1").setText(shown(settingsrecord::AboutLine1));
-    control<gui::SingleLineEdit>("SINGLELINEEDIT2").setText(shown(settingsrecord::AboutLine2));
-    control<gui::SingleLineEdit>("SINGLELINEEDIT3").setText(shown(settingsrecord::AboutLine3));
-    control<gui::SingleLineEdit>("SINGLELINEEDIT4").setText(shown(settingsrecord::AboutLine4));
+    const std::pair<const char*, int> headers[] = {{"SINGLELINEEDIT1", settingsrecord::AboutLine1},
+                                                   {"SINGLELINEEDIT2", settingsrecord::AboutLine2},
+                                                   {"SINGLELINEEDIT3", settingsrecord::AboutLine3},
+                                                   {"SINGLELINEEDIT4", settingsrecord::AboutLine4}};
+    for (const auto& [name, record] : headers) {
+        control<gui::SingleLineEdit>(name).setText(shown(record));
+        // The stored line runs on in blanks to the field's width: show its beginning.
+        if (auto* line = qobject_cast<QLineEdit*>(control(name).widget()))
+            line->setCursorPosition(0);
+    }
     gui::DataDialog::EXPOSE();
 }
 
