@@ -477,3 +477,35 @@ TEST_F(StartedFixture, TheCloseBoxEndsTheRunWithoutTheCleanUpAndKeepsCommittedRo
 }
 
 } // namespace
+
+namespace {
+
+TEST(SettingsLists, ShortStoresGiveShortOrEmptyLists)
+{
+    struct Case {
+        const char* meaning;
+        std::size_t records;
+        std::size_t metaphors;
+        std::size_t topics;
+    };
+    const Case cases[] = {
+        {"twenty records: no metaphor, no topic", 20, 0, 0},
+        {"twenty-one records: one metaphor", 21, 1, 0},
+        {"exactly 150 records: no topic; the category records add entries", 150, 90 - 3, 0},
+        {"151 records: one topic", 151, 90 - 2, 1},
+    };
+    for (const Case& c : cases) {
+        app::resetState();
+        std::vector<std::string> settings = starttest::fixtureSettings();
+        settings.resize(c.records);
+        app::state().aSettings = settings;
+        app::GETMETAPHORS();
+        app::LOADTOPICS();
+        EXPECT_EQ(app::state().aMetaphors.size(), c.metaphors) << c.meaning;
+        EXPECT_EQ(app::state().aTopicCodes.size(), c.topics) << c.meaning;
+        EXPECT_EQ(app::state().aTopicNames.size(), c.topics) << c.meaning;
+    }
+    app::resetState();
+}
+
+} // namespace
