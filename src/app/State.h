@@ -192,6 +192,21 @@ struct State {
     std::string cSelPatternText;               // its description ("pending": none)
     std::unique_ptr<gui::ProgressBar> oJournalProgressBar;
     std::unique_ptr<gui::ProgressBar> oDiscProgressBar;
+    // DISC_LINK_TABLE: rebuilt by every opening of the disciplinary window (parallel lists,
+    // the reader's own additions first), its code lists and the names of its tree nodes
+    std::vector<std::string> aDiscTitles;      // not trimmed
+    std::vector<std::string> aDiscUrls;        // trailing blanks removed
+    std::vector<std::string> aDiscCategories;
+    std::vector<std::string> aDiscMin1;
+    std::vector<std::string> aDiscMin2;
+    std::vector<std::string> aDiscMin3;
+    std::vector<std::string> aDiscCategoryCodes; // sorted
+    std::vector<std::string> aDiscTopicCodes;    // sorted
+    std::vector<std::string> aDiscCategoryKeys;  // one pair per category node
+    std::vector<std::string> aDiscCategoryNames;
+    std::vector<std::string> aDiscTopicKeys;     // one pair per topic node
+    std::vector<std::string> aDiscTopicNames;
+    std::vector<std::string> aTopicTreeHeaders;  // the topic tree's root and node texts
 
     // --- the trace wizard and the purge ------------------------------------------------------
     std::vector<std::string> aTraceCitationTerms;

@@ -3,6 +3,8 @@
 #include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
 #include "splash/SplashWindows.h"
+#include "trace/TraceWindows.h"
+#include "wizards/WizardWindows.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +13,8 @@ int main(int argc, char** argv)
         compare::registerCompareWindows,
         sources::registerSourcesWindows,
         sources::registerJournalWindows,
+        wizards::registerWizardWindows,
+        trace::registerTraceWindows,
         splash::registerSplashWindows,
     };
     return app::runProgram(argc, argv, subsystems,

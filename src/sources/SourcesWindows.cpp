@@ -3,6 +3,7 @@
 #include "platform/gui/WindowClasses.h"
 #include "resources/BrowserTemplates.h"
 #include "sources/BROWSER.h"
+#include "sources/DisciplinaryWindows.h"
 #include "sources/PRINTOPTIONS.h"
 #include "sources/WIZARDADD.h"
 #include "sources/WebBrowserHost.h"
@@ -16,6 +17,7 @@ void registerSourcesWindows()
     gui::windowclasses::add<BROWSER>("BROWSER");
     gui::windowclasses::add<WIZARDADD>("WIZARDADD");
     gui::windowclasses::add<PRINTOPTIONS>("PRINTOPTIONS");
+    registerDisciplinaryWindows();
 }
 
 } // namespace sources

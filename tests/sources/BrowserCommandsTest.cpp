@@ -212,12 +212,19 @@ TEST_F(BrowserCommands, TransferOptionsPutTheClipTextOrTheOpeningUrlOnTheClipboa
     EXPECT_EQ(clipboard.retrieveString(), "");
 }
 
-TEST_F(BrowserCommands, CommandsOfDialogsNotYetInTheProgramSaySo)
+TEST_F(BrowserCommands, ProbesButtonOpensTheProbeOptionsAboveTheBrowser)
 {
-    loaded("http://127.0.0.1/u.htm", "U");
+    sources::BROWSER& browser = loaded("http://127.0.0.1/u.htm", "U");
+    gui::Window* owner = nullptr;
+    m_driver.whenModal([&](gui::Window& dialog) {
+        EXPECT_EQ(dialog.name(), "BROWPROBES");
+        owner = dialog.owner();
+        m_driver.click(dialog, "CANCELBUTTON");
+    });
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserProbes));
-    ASSERT_EQ(m_driver.boxes().size(), 1u);
-    EXPECT_EQ(m_driver.boxes().front().text, app::kWindowNotAvailable);
+    EXPECT_EQ(m_driver.unexpectedModals(), 0);
+    EXPECT_EQ(owner, &browser);
+    EXPECT_TRUE(m_driver.boxes().empty());
 }
 
 TEST_F(BrowserCommands, ExitEndsTheRunAndLeavesTheClipboard)

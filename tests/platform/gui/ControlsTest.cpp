@@ -127,6 +127,20 @@ TEST_F(Controls, HiddenButtonsSelectTabsWhoseCaptionsCarryTheSameLetters)
     EXPECT_EQ(sample->seeks, 0);
 }
 
+TEST_F(Controls, OnlyTheCurrentTabPageIsVisible)
+{
+    auto* view = new TESTVIEW(frame);
+    view->show();
+    driver.settle();
+    auto& tabs = view->control<gui::TabControl>("TABS");
+    EXPECT_TRUE(view->focused->surface()->isVisible());
+    EXPECT_FALSE(view->fuzzy->surface()->isVisible()) << "a page appended later stays behind its tab";
+    driver.pressKey(*view, QKeySequence("Alt+Z"));
+    EXPECT_EQ(tabs.currentPage(), view->fuzzy);
+    EXPECT_TRUE(view->fuzzy->surface()->isVisible());
+    EXPECT_FALSE(view->focused->surface()->isVisible());
+}
+
 TEST_F(Controls, AControlsDescriptionShowsInTheStatusBarWhileItHasTheFocus)
 {
     auto& list = sample->control<gui::ListBox>("TERMLIST");

@@ -1,0 +1,22 @@
+#pragma once
+// The modeless dialog "Add a new web site reference": a plain-language description and a URL of
+// the reader's own. "&Add" stores them as one ADDED_SITE row of OVRIM.DBT and closes an open
+// disciplinary web-link window, which lists the link first when it opens again.
+
+#include "platform/gui/DialogWindow.h"
+
+namespace sources {
+
+class ADD_ADDITION final : public gui::DataDialog {
+    Q_OBJECT
+
+public:
+    explicit ADD_ADDITION(gui::Window* ownerWindow);
+
+private:
+    void ADDBUTTON();
+    void CANCELBUTTON();
+    void closeDialog();
+};
+
+} // namespace sources

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sources {
+
+// Registers the templates and window classes of the disciplinary web-link window and the
+// dialogs it shares with the browser window: DISC3VIEWS, ADD_ADDITION, BROWPROBES. Part of
+// registerSourcesWindows.
+void registerDisciplinaryWindows();
+
+} // namespace sources
