@@ -2,6 +2,7 @@
 #include "compare/CompareWindows.h"
 #include "sources/JournalWindows.h"
 #include "sources/SourcesWindows.h"
+#include "splash/SplashWindows.h"
 #include "trace/TraceWindows.h"
 #include "wizards/WizardWindows.h"
 
@@ -9,11 +10,13 @@ int main(int argc, char** argv)
 {
     // Each subsystem's registration function, as the subsystems join the program.
     const std::vector<app::Registration> subsystems = {
+        compare::registerCompareWindows,
         sources::registerSourcesWindows,
         sources::registerJournalWindows,
         wizards::registerWizardWindows,
         trace::registerTraceWindows,
-        compare::registerCompareWindows,
+        splash::registerSplashWindows,
     };
-    return app::runProgram(argc, argv, subsystems);
+    return app::runProgram(argc, argv, subsystems,
+                           [](bool firstRun, int dayOfMonth) { splash::showSplashPage(firstRun, dayOfMonth); });
 }
