@@ -4,6 +4,7 @@
 #include "app/MAINMENU.h"
 #include "app/MenuIds.h"
 #include "app/MenuState.h"
+#include "app/Startup.h"
 #include "app/State.h"
 #include "app/WindowsByName.h"
 #include "platform/gui/Application.h"
@@ -12,7 +13,6 @@
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/rtl/Text.h"
-#include "platform/xbase/Table.h"
 
 #include <QString>
 
@@ -39,12 +39,6 @@ std::string captionSuffix()
     if (s.aSettings.empty())
         return {};
     return rtl::rtrim(s.settingsRecord(6));
-}
-
-void closeTable(std::unique_ptr<xbase::Table>& table)
-{
-    if (table && table->isOpen())
-        table->close();
 }
 
 } // namespace
@@ -107,23 +101,10 @@ void VORN_SHELLWINDOW::CASCADE_VIEWS()
 
 void VORN_SHELLWINDOW::FILEEXIT()
 {
-    State& s = state();
-    s.oAppClipboard.clear();
+    state().oAppClipboard.clear();
     for (gui::Window* child : children())
         child->destroy();
-    // MIRVA.DBF, VARNOLT.DBF and PROXELL.DBF stay open until the process ends.
-    closeTable(s.oKoralDbt);
-    closeTable(s.oMirvaDbt);
-    closeTable(s.oSoldexDbf);
-    closeTable(s.oTrenavoDbf);
-    closeTable(s.oGaldurDbf);
-    closeTable(s.oTolvenDbt);
-    closeTable(s.oOvrimDbf);
-    closeTable(s.oOvrimDbt);
-    closeTable(s.oMastenDbf);
-    closeTable(s.oMastenDbt);
-    closeTable(s.oDravelinDbf);
-    closeTable(s.oPelkDbf);
+    closeTablesAtExit();
     gui::quit(0);
 }
 

@@ -48,7 +48,7 @@ BROWPROBES::BROWPROBES(gui::Window* ownerWindow) : gui::DialogWindow(ownerWindow
     on("SETTOOLBAR", &BROWPROBES::SETTOOLBAR);
     init();
 
-    const QFont bold = gui::Font{"MS Sans Serif", 8, false, false, true}.toQFont();
+    const QFont bold = gui::Font{"MS Sans Serif", 8, true, false, false}.toQFont();
     control("RADIOBUTTONGROUP1").setFont(bold);
     for (const char* button : {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3"})
         control(button).setFont(bold);

@@ -54,6 +54,13 @@ struct Source {
     std::string text;
 };
 
+// A row of the web-source catalogue: its title-and-URL text and the element or metaphor it
+// belongs to (0: the general catalogue).
+struct WebLink {
+    std::string bookUrl;
+    double owner = 0;
+};
+
 class KnowledgeBase {
 public:
     void write(const std::vector<Block>& blocks, const std::vector<Element>& elements,
@@ -69,6 +76,25 @@ public:
             sourceRows.push_back({s.number, s.text});
         m_folder.write(kb::layouts::pelkDbf(), sourceRows);
         m_folder.write(kb::layouts::mastenDbt(), {});
+    }
+
+    // Replaces the element table.
+    void writeElements(const std::vector<Element>& elements)
+    {
+        std::vector<std::vector<xbase::Value>> rows;
+        for (const auto& e : elements)
+            rows.push_back(elementRow(e));
+        m_folder.write(kb::layouts::dravelinDbf(), rows);
+    }
+
+    void writeWebLinks(const std::vector<WebLink>& links)
+    {
+        std::vector<std::vector<xbase::Value>> rows;
+        for (const auto& link : links)
+            rows.push_back({0.0, link.bookUrl, link.owner, std::string("SC"), std::string("ECO"), std::string(),
+                            std::string(), std::string(), std::string(), std::string(), std::string()});
+        m_folder.write(kb::layouts::ovrimDbf(), rows);
+        m_folder.write(kb::layouts::ovrimDbt(), {});
     }
 
     std::unique_ptr<xbase::Table> open(const kb::TableLayout& layout) const { return m_folder.open(layout); }

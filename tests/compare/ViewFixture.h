@@ -17,6 +17,24 @@
 
 namespace comparetest {
 
+// The frame: records the browser windows it is asked for, and opens a further view on
+// PASSRELATA as the program's frame does.
+class Frame : public gui::ShellWindow {
+public:
+    Frame()
+        : gui::ShellWindow(nullptr)
+    {
+        on("CALLBROWSER", [this] { ++browserCalls; });
+        on("PASSRELATA", [this] {
+            auto* view = new compare::PROBEYIELDALT(this);
+            app::state().oCompareView = view;
+            view->show();
+        });
+    }
+
+    int browserCalls = 0;
+};
+
 // Terms padded to the 46 characters of the topic field, as start-up reads them.
 inline std::string padded(const std::string& term)
 {
@@ -48,11 +66,22 @@ protected:
                 {22, 7, "Twenty-two main text", "Twenty-two so what", {}, {}, {}},
             },
             {{7, "Source seven"}});
+        m_kb.writeWebLinks({
+            {"Eleven's first site | http://one.example.org/", 11},
+            {"A general site | http://general.example.org/", 0},
+            {"Eleven's second site | https://two.example.org/a", 11},
+            {"Anchor's site |  http://anchor.example.org/", 1},
+            {"Eleven's first site | http://one.example.org/", 11},
+            {"Twenty-one's site | ftp://files.example.org/", 21},
+            {"Fourteen's row without an address", 14},
+        });
         auto& s = app::state();
         s.oMastenDbf = m_kb.open(kb::layouts::mastenDbf());
         s.oMastenDbt = m_kb.open(kb::layouts::mastenDbt());
         s.oDravelinDbf = m_kb.open(kb::layouts::dravelinDbf());
         s.oPelkDbf = m_kb.open(kb::layouts::pelkDbf());
+        s.oOvrimDbf = m_kb.open(kb::layouts::ovrimDbf());
+        s.oOvrimDbt = m_kb.open(kb::layouts::ovrimDbt());
         s.aProbeTerms = {padded("Alpha (first letter)"), padded("Beta"), padded("Gamma"), padded("Art")};
         s.aProbeSigmoid = {1, 3, 4, 1};
         s.aProbeHeap = {2, 2, 0, 2};
@@ -60,7 +89,7 @@ protected:
         s.aMetaphors = {{"Zenith", 50}, {"Anchor", 1}, {"Bridge", 3}, {"Second bridge", 3}};
         s.cShellCaption = "Velmoran test frame";
 
-        m_frame = new gui::ShellWindow(nullptr);
+        m_frame = new Frame();
         m_frame->enableStatusBar();
         m_frame->show();
         s.oMainShell = m_frame;
@@ -88,7 +117,7 @@ protected:
 
     gui::testing::Driver m_driver;
     KnowledgeBase m_kb;
-    gui::ShellWindow* m_frame = nullptr;
+    Frame* m_frame = nullptr;
 };
 
 } // namespace comparetest

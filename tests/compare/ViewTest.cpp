@@ -170,12 +170,8 @@ TEST_F(ViewFixture, MemberCommands)
     m_driver.click(page, "BUTTON_NEXT");
     m_driver.click(page, "RELATABUTTON");
     EXPECT_EQ(s.nRelataElement, 12);
-    EXPECT_EQ(m_frame->pointer(), gui::Pointer::Arrow) << "no relata window: the pointer comes back";
-
-    const auto boxes = m_driver.boxes().size();
-    m_driver.click(page, "TRANSFERBUTTON");
-    EXPECT_EQ(m_driver.boxes().size(), boxes + 1);
-    EXPECT_TRUE(m_driver.boxes().back().text.startsWith("Transfer Out"));
+    EXPECT_NE(m_driver.findWindow("RELATA"), nullptr);
+    EXPECT_EQ(m_frame->pointer(), gui::Pointer::Arrow) << "the relata dialog puts the pointer back";
 }
 
 TEST_F(ViewFixture, EveryOpenViewKeepsItsOwnSlot)

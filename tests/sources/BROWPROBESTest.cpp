@@ -45,6 +45,11 @@ protected:
         m_frame->activate(*m_browser); // the browser's toolbar offers "Probes"
         m_driver.whenModal([this, radio](gui::Window& dialog) {
             EXPECT_EQ(dialog.caption(), "Velmoran's alternative probe options. . .");
+            for (const char* name : {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3", "RADIOBUTTONGROUP1"}) {
+                const QFont font = dialog.control(name).widget()->font();
+                EXPECT_TRUE(font.bold() && !font.underline() && !font.italic()) << name << ": bold 8-point";
+                EXPECT_EQ(font.pointSize(), 8) << name;
+            }
             for (const char* name : {"RADIOBUTTON1", "RADIOBUTTON2", "RADIOBUTTON3"})
                 EXPECT_FALSE(dialog.control<gui::RadioButton>(name).isPressed()) << name;
             if (radio > 0)

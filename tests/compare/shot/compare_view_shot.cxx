@@ -3,6 +3,7 @@
 
 #include "app/State.h"
 #include "compare/CompareWindows.h"
+#include "compare/Commands.h"
 #include "compare/ElementLists.h"
 #include "compare/PROBEYIELDALT.h"
 #include "kb/Layouts.h"
@@ -99,7 +100,23 @@ int main(int argc, char** argv)
         QApplication::processEvents();
 
     fs::create_directories(fs::path(argv[2]).parent_path());
-    const bool saved = frame->mainWindow()->grab().save(QString::fromLocal8Bit(argv[2]));
+    bool saved = frame->mainWindow()->grab().save(QString::fromLocal8Bit(argv[2]));
+
+    // The dialogs of the focused page, each beside the view's picture.
+    s.aFocusedMetaphorTexts = {compare::renderRtf("A metaphor's main text."), compare::renderRtf("Its source.")};
+    s.cFocusedMetaphorSoWhat = compare::renderRtf("Its observations.");
+    for (const char* name : {"CONTEXTFLT", "RELATA", "TRANSFERFOCUSED", "TRANSFERFOCUSEDOPTIONS", "METAPHORSFOCUSED",
+                             "METAPHORSFOCUSEDSOWHAT", "METAPHORSFOCUSEDTRANSFER"}) {
+        gui::Window* dialog = gui::windowclasses::create(name, view);
+        if (!dialog)
+            continue;
+        dialog->show();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        const fs::path picture = fs::path(argv[2]).parent_path() / ("compare-" + std::string(name) + ".png");
+        saved = dialog->frameWidget()->grab().save(QString::fromStdString(picture.string())) && saved;
+        dialog->destroy();
+    }
     app::resetState();
     fs::remove_all(work);
     if (!saved) {

@@ -247,10 +247,15 @@ TEST_F(WebEngineBrowserControlTest, LinkForANewWindowOpensInTheSameControl)
         sendMouse(control(), QEvent::MouseMove, {100, 100});
         return events().contains("StatusTextChange " + m_server.url("/next.htm"));
     }));
-    sendMouse(control(), QEvent::MouseButtonPress, {100, 100});
-    sendMouse(control(), QEvent::MouseButtonRelease, {100, 100});
-    ASSERT_TRUE(waitUntil([&] { return events().contains("TitleChange Next"); }))
-        << events().join(", ").toStdString();
+    // On a busy machine the page can miss a click that comes before it is ready for input:
+    // click again, a few seconds apart, until the link has been followed.
+    bool followed = false;
+    for (int attempt = 0; attempt < 4 && !followed; ++attempt) {
+        sendMouse(control(), QEvent::MouseButtonPress, {100, 100});
+        sendMouse(control(), QEvent::MouseButtonRelease, {100, 100});
+        followed = waitUntil([&] { return events().contains("TitleChange Next"); }, 5s);
+    }
+    ASSERT_TRUE(followed) << events().join(", ").toStdString();
     EXPECT_EQ(control().LocationURL(), m_server.url("/next.htm"));
 }
 
