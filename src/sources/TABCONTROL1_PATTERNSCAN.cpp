@@ -6,6 +6,7 @@
 #include "platform/gui/FixedBitmap.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/StatusBar.h"
@@ -15,8 +16,6 @@
 #include "sources/DESCRIPTION.h"
 #include "sources/JournalChains.h"
 #include "sources/TABCONTROL1_SCANFOCUSED.h"
-
-#include <QStringList>
 
 namespace sources {
 
@@ -45,10 +44,7 @@ TABCONTROL1_PATTERNSCAN::TABCONTROL1_PATTERNSCAN(gui::Window* probeWindow)
     const QFont heading = gui::Font{"MS Sans Serif", 12, false, false, true}.toQFont();
     control("FIXEDTEXT5").setFont(heading);
     control("FIXEDTEXT6").setFont(heading);
-    QStringList names;
-    for (const std::string& name : app::state().aPatternNames)
-        names << QString::fromStdString(name);
-    list.fill(names);
+    list.fill(gui::linesFromTable(app::state().aPatternNames));
     setCaption(QString());
     setLabel({QStringLiteral("TABCONTROL1_PATTERNSCAN"), QString(), {}, {}});
     setIcon(app::JRL16());

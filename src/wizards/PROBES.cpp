@@ -4,14 +4,13 @@
 #include "kb/ProbeLog.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateText.h"
 #include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
 #include "wizards/Frame.h"
-
-#include <QStringList>
 
 namespace wizards {
 
@@ -36,10 +35,7 @@ void ProbePage::construct()
     PREINIT();
     build();
     auto& list = control<gui::ListBox>(listName());
-    QStringList items;
-    for (const auto& line : lines_)
-        items << QString::fromStdString(line);
-    list.fill(items);
+    list.fill(gui::linesFromTable(lines_));
     list.setToolTip(focused()
                         ? QStringLiteral("One or more of these terms may have a central importance to your trial term")
                         : QStringLiteral("Though indirect, one or more of these terms may form an important "
