@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <utility>
+
 namespace gui {
 
 namespace {
@@ -206,14 +208,20 @@ void Menu::fillWindowList(QMenu* popup)
 
 void Menu::setToolBar(std::unique_ptr<ToolBar> toolBar)
 {
-    toolBar_ = std::move(toolBar);
+    replaceToolBar(std::move(toolBar));
+}
+
+std::unique_ptr<ToolBar> Menu::replaceToolBar(std::unique_ptr<ToolBar> toolBar)
+{
+    std::unique_ptr<ToolBar> replaced = std::exchange(toolBar_, std::move(toolBar));
     if (!toolBar_)
-        return;
+        return replaced;
     toolBar_->attach(window_);
     // Buttons follow the items that carry their ids.
     for (auto entry = actions_.constBegin(); entry != actions_.constEnd(); ++entry)
         if (toolBar_->hasItem(entry.key()))
             toolBar_->enableItem(entry.key(), entry.value()->isEnabled());
+    return replaced;
 }
 
 std::unique_ptr<ToolBar> Menu::takeToolBar()

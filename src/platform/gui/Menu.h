@@ -50,6 +50,8 @@ public:
     void setAutoUpdate(int popupPosition);
 
     void setToolBar(std::unique_ptr<ToolBar> toolBar);
+    // Sets the toolbar and hands back the one it replaces.
+    std::unique_ptr<ToolBar> replaceToolBar(std::unique_ptr<ToolBar> toolBar);
     ToolBar* toolBar() const { return toolBar_.get(); }
     std::unique_ptr<ToolBar> takeToolBar();
     void setAccelerator(std::unique_ptr<Accelerator> accelerator);

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 
@@ -539,12 +540,31 @@ bool Window::command(int commandId)
     return command(name.toStdString());
 }
 
+namespace {
+
+// A menu or toolbar is often replaced from inside one of its own handlers (a popup's key or
+// mouse handler, a button's click is still on the stack): the one replaced is freed on the
+// next turn of the event loop, not under that handler.
+template <class T>
+void freeLater(std::unique_ptr<T> replaced)
+{
+    if (!replaced)
+        return;
+    T* raw = replaced.release();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, [raw] { delete raw; });
+    else
+        delete raw;
+}
+
+} // namespace
+
 void Window::setMenu(std::unique_ptr<Menu> menu)
 {
-    menu_ = std::move(menu);
+    freeLater(std::exchange(menu_, std::move(menu)));
     if (menu_) {
         if (menu_->toolBar())
-            toolBar_.reset();
+            freeLater(std::move(toolBar_));
         menu_->attach(this);
     }
     if (ShellWindow* frame = shell())
@@ -563,9 +583,9 @@ void Window::setToolBar(std::unique_ptr<ToolBar> toolBar)
     if (toolBar)
         toolBar->attach(this);
     if (menu_)
-        menu_->setToolBar(std::move(toolBar));
+        freeLater(menu_->replaceToolBar(std::move(toolBar)));
     else
-        toolBar_ = std::move(toolBar);
+        freeLater(std::exchange(toolBar_, std::move(toolBar)));
     if (ShellWindow* frame = shell())
         frame->refreshCommands();
 }

@@ -1,15 +1,17 @@
 #include "TestWindows.h"
-
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuTemplate.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/Accelerator.h"
 #include "platform/gui/Application.h"
-
-#include <QMenu>
 #include "platform/gui/WindowClasses.h"
 #include "platform/gui/testing/Driver.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,27 @@ TEST_F(Dispatch, ANewMenuReplacesTheOldWholeWithItsToolbar)
     EXPECT_TRUE(frame->menu()->hasItem(1004));
     frame->menu()->disableItem(1002);
     EXPECT_FALSE(raw->isItemEnabled(1002));
+}
+
+TEST_F(Dispatch, AMenuReplacedFromItsOwnPopupOutlivesTheHandlerThenGoes)
+{
+    // The popup runs the item from its own key handler; the handler puts a new menu on the
+    // window. The old popup must still exist when control comes back to it.
+    QPointer<QMenu> file = frame->menu()->popups().at(0);
+    bool aliveInHandler = false;
+    frame->on("GREET", [&] {
+        frame->setMenu(makeMenu());
+        aliveInHandler = !file.isNull();
+    });
+    file->popup(QPoint(0, 0));
+    driver.settle();
+    file->setActiveAction(frame->menu()->action(1002));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(file.data(), &enter);
+    EXPECT_TRUE(aliveInHandler);
+    EXPECT_NE(frame->menu()->popups().at(0), file.data()) << "the new menu is in place at once";
+    driver.settle();
+    EXPECT_TRUE(file.isNull()) << "the replaced menu is freed on the next turn of events";
 }
 
 TEST_F(Dispatch, TheCompareMenuListsTheOpenViews)
