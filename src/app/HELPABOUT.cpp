@@ -53,12 +53,8 @@ void HELPABOUT::POSTINIT()
                                                    {"SINGLELINEEDIT2", settingsrecord::AboutLine2},
                                                    {"SINGLELINEEDIT3", settingsrecord::AboutLine3},
                                                    {"SINGLELINEEDIT4", settingsrecord::AboutLine4}};
-    for (const auto& [name, record] : headers) {
+    for (const auto& [name, record] : headers)
         control<gui::SingleLineEdit>(name).setText(shown(record));
-        // The stored line runs on in blanks to the field's width: show its beginning.
-        if (auto* line = qobject_cast<QLineEdit*>(control(name).widget()))
-            line->setCursorPosition(0);
-    }
     gui::DataDialog::EXPOSE();
 }
 

@@ -35,6 +35,10 @@ void SingleLineEdit::setText(const QString& text)
         return;
     const QSignalBlocker quiet(widget());
     edit(widget())->setText(text);
+    // A text the program puts in shows from its beginning; in the box the reader is typing in,
+    // the cursor stays at the end of the text.
+    if (!widget()->hasFocus())
+        edit(widget())->setCursorPosition(0);
 }
 
 void SingleLineEdit::setReadOnly(bool on)

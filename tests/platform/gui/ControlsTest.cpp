@@ -6,6 +6,8 @@
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/testing/Driver.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,16 @@ TEST_F(Controls, DoubleClickAndTypingReachTheirHandlers)
     EXPECT_EQ(driver.shown(*sample, "SEEKEDIT"), "Art");
     sample->control<gui::SingleLineEdit>("SEEKEDIT").setText("changed by the program");
     EXPECT_EQ(sample->edits.size(), 1);
+}
+
+TEST_F(Controls, ATextTheProgramPutsInShowsFromItsBeginning)
+{
+    auto& edit = sample->control<gui::SingleLineEdit>("SEEKEDIT");
+    auto* line = qobject_cast<QLineEdit*>(edit.widget());
+    ASSERT_NE(line, nullptr);
+    line->resize(60, line->height());
+    edit.setText(QString(200, QChar('x')));
+    EXPECT_EQ(line->cursorPosition(), 0) << "a long text is shown from its start, not scrolled to its end";
 }
 
 TEST_F(Controls, AHiddenButtonAnswersItsMnemonic)
