@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts velmoran in a working folder holding a copy of the sample knowledge base, waits through
 # the start-up page's real hold until its frame is shown, keeps a screenshot of the frame with
-# its menu bar and toolbar and one with the File menu open, quits through the File menu's Exit
-# (Alt+I, then X), expects a clean exit, and checks that the first-run marker was written.
+# its menu bar and toolbar and one with the File menu open, opens and closes the about box from
+# the Help menu, quits through the File menu's Exit (Alt+I, then X), expects a clean exit, and
+# checks that the first-run marker was written.
 set -euo pipefail
 program=$1 camera=$2 artifacts=$3 kb=$4 kbtool=$5
 mkdir -p "$artifacts"
@@ -32,6 +33,22 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+i
 sleep 0.5
 "$camera" "$artifacts/smoke-frame-menu.png"
+xdotool key Escape Escape
+sleep 0.3
+
+# The about box replaces the frame's menu from inside the Help popup's own handler.
+xdotool key --clearmodifiers alt+h
+sleep 0.5
+xdotool key a
+sleep 1.5
+"$camera" "$artifacts/smoke-about.png"
+xdotool key Return
+sleep 1
+if ! kill -0 "$pid" 2>/dev/null; then echo "velmoran ended while its about box was open"; exit 1; fi
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+i
+sleep 0.5
 xdotool key x
 status=""
 for _ in $(seq 1 40); do
