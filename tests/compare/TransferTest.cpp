@@ -12,6 +12,8 @@
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/StatusBar.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -215,6 +217,30 @@ TEST_F(TransferDialogs, OptionsCancelledOrEmptiedTransferNothing)
         EXPECT_TRUE(app::state().lTransferOptionsEnded);
         EXPECT_EQ(clipboard(), "before");
     }
+}
+
+// The options dialog opens with the focus on the member list; Tab then reaches "&Next" and
+// "&Cancel", though each control drawing its focus repaints the dialog; coming back from
+// another window puts the focus on the list again.
+TEST_F(TransferDialogs, TabInTheOptionsReachesTheButtonsAndTheFocusStartsOnTheList)
+{
+    auto& view = openView(1);
+    auto& dialog = openTransfer(view, true);
+    m_driver.click(dialog, "SELECTELEMENTS");
+    m_driver.click(dialog, "NEXTBUTTON");
+    m_driver.settle();
+    auto& options = m_driver.window("TRANSFERFOCUSEDOPTIONS");
+    EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
+    m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1); // enables "&Next"
+
+    const auto reached = tabThrough(options, 2);
+    EXPECT_THAT(reached, ::testing::UnorderedElementsAre("NEXTBUTTON", "CANCELBUTTON"));
+
+    m_driver.focus(view);
+    m_driver.settle();
+    m_driver.focus(options);
+    m_driver.settle();
+    EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
 }
 
 TEST_F(TransferDialogs, CancelLeavesEverythingAsItWas)
