@@ -206,6 +206,10 @@ void TransferOptionsDialog::PREINIT()
         aElementNumbers = focused_ ? slot->FocusedElements : slot->FuzzyElements;
     }
     aListLines = memberLines(aExcerpts);
+    // The level and the destination chosen in the Transfer Out dialog that opened this one;
+    // another Transfer Out may change the shared values while this dialog is open.
+    nTransferDetail = g.nTransferDetail;
+    lTransferToClipboard = g.lTransferToClipboard;
 }
 
 void TransferOptionsDialog::EXPOSE()
@@ -239,11 +243,11 @@ void TransferOptionsDialog::NEXTBUTTON()
     auto& g = app::state();
     framePointer(gui::Pointer::Busy);
     if (!aTransferElements.empty() && aTransferElements.front() > 0 && g.oDravelinDbf && g.oPelkDbf) {
-        g.cTransferText = multiTransferText(*g.oDravelinDbf, *g.oPelkDbf, aTransferElements, g.nTransferDetail,
+        g.cTransferText = multiTransferText(*g.oDravelinDbf, *g.oPelkDbf, aTransferElements, nTransferDetail,
                                             probeTerms());
         app::RTFCLEAR();
         framePointer(gui::Pointer::Arrow);
-        if (g.lTransferToClipboard)
+        if (lTransferToClipboard)
             transferToClipboard();
         else
             transferToFile(this);

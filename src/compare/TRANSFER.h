@@ -75,6 +75,9 @@ private:
     std::vector<std::int32_t> aElementNumbers;
     std::vector<std::string> aListLines;
     std::vector<std::int32_t> aTransferElements;
+    // The level and the destination this dialog was opened with.
+    std::int32_t nTransferDetail = 0;
+    bool lTransferToClipboard = false;
 };
 
 class TRANSFERFOCUSEDOPTIONS final : public TransferOptionsDialog {
