@@ -15,6 +15,9 @@
 
 #include <QIcon>
 
+#include <string>
+#include <utility>
+
 namespace compare {
 
 namespace {
@@ -32,6 +35,19 @@ const char* templateOf(ContextDialog::Kind kind)
     default:
         return "ContextURL_MM";
     }
+}
+
+// Puts ADDRESS in cUrlToLoad when the hand-off may open it. A refused address gets the
+// hand-off's message and leaves cUrlToLoad as it was.
+bool takeUrlToLoad(const std::string& address)
+{
+    auto& g = app::state();
+    std::string earlier = g.cUrlToLoad;
+    g.cUrlToLoad = address;
+    if (app::checkUrlToLoad())
+        return true;
+    g.cUrlToLoad = std::move(earlier);
+    return false;
 }
 
 } // namespace
@@ -146,8 +162,7 @@ void ContextDialog::fetchSite()
         endWindow();
         return;
     }
-    g.cUrlToLoad = rtl::alltrim(aLinkUrls[i]);
-    if (!app::checkUrlToLoad()) {
+    if (!takeUrlToLoad(rtl::alltrim(aLinkUrls[i]))) {
         endWindow();
         return;
     }
@@ -173,8 +188,7 @@ void ContextDialog::fetchMetaphorSite()
         endWindow();
         return;
     }
-    g.cUrlToLoad = url;
-    if (!app::checkUrlToLoad()) {
+    if (!takeUrlToLoad(url)) {
         endWindow();
         return;
     }

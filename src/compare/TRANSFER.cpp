@@ -206,12 +206,21 @@ void TransferOptionsDialog::PREINIT()
         aElementNumbers = focused_ ? slot->FocusedElements : slot->FuzzyElements;
     }
     aListLines = memberLines(aExcerpts);
+    // The level and the destination chosen in the Transfer Out dialog that opened this one;
+    // another Transfer Out may change the shared values while this dialog is open.
+    nTransferDetail = g.nTransferDetail;
+    lTransferToClipboard = g.lTransferToClipboard;
 }
 
 void TransferOptionsDialog::EXPOSE()
 {
     gui::DataDialog::EXPOSE();
-    control(listName()).setFocus();
+    // The first repaint puts the focus on the list. A control redrawing itself (a button
+    // showing its focus) repaints the dialog too, so later repaints leave a focus the reader
+    // moved inside the dialog where it is.
+    if (!focusPlaced_ || !controlHasFocus())
+        control(listName()).setFocus();
+    focusPlaced_ = true;
 }
 
 void TransferOptionsDialog::LISTBOXSELECT(const gui::ControlEvent& event)
@@ -234,11 +243,11 @@ void TransferOptionsDialog::NEXTBUTTON()
     auto& g = app::state();
     framePointer(gui::Pointer::Busy);
     if (!aTransferElements.empty() && aTransferElements.front() > 0 && g.oDravelinDbf && g.oPelkDbf) {
-        g.cTransferText = multiTransferText(*g.oDravelinDbf, *g.oPelkDbf, aTransferElements, g.nTransferDetail,
+        g.cTransferText = multiTransferText(*g.oDravelinDbf, *g.oPelkDbf, aTransferElements, nTransferDetail,
                                             probeTerms());
         app::RTFCLEAR();
         framePointer(gui::Pointer::Arrow);
-        if (g.lTransferToClipboard)
+        if (lTransferToClipboard)
             transferToClipboard();
         else
             transferToFile(this);

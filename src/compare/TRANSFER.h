@@ -70,10 +70,14 @@ private:
     const char* listName() const;
 
     bool focused_;
+    bool focusPlaced_ = false; // the first repaint has put the focus on the list
     std::vector<std::string> aExcerpts;
     std::vector<std::int32_t> aElementNumbers;
     std::vector<std::string> aListLines;
     std::vector<std::int32_t> aTransferElements;
+    // The level and the destination this dialog was opened with.
+    std::int32_t nTransferDetail = 0;
+    bool lTransferToClipboard = false;
 };
 
 class TRANSFERFOCUSEDOPTIONS final : public TransferOptionsDialog {

@@ -9,6 +9,9 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Text.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using comparetest::ViewFixture;
@@ -117,6 +120,47 @@ TEST_F(ViewFixture, WebContextWithoutSitesOrWithARefusedAddressOpensNothing)
     EXPECT_TRUE(visitTrace().empty());
     EXPECT_FALSE(app::state().lContextFetched);
     EXPECT_EQ(m_frame->browserCalls, 0);
+}
+
+// A refused address, from an element's or a metaphor's list, leaves the address the next
+// browser window opens as it was.
+TEST_F(ViewFixture, ARefusedAddressLeavesTheAddressToLoadAsItWas)
+{
+    auto& s = app::state();
+    auto& view = openView(1);
+    s.nChosenMetaphor = 3;
+    s.oOvrimDbf.reset();
+    m_kb.writeWebLinks({{"Twenty-one's site | ftp://files.example.org/", 21},
+                        {"Bridge's site | mailto:bridge@example.org", 3}});
+    s.oOvrimDbf = m_kb.open(kb::layouts::ovrimDbf());
+
+    const std::vector<std::pair<const char*, std::function<gui::Window*()>>> cases{
+        {"ftp://files.example.org/",
+         [&]() -> gui::Window* {
+             m_driver.click(view.fuzzyPage(), "BROWSERBUTTON"); // element 21
+             return m_driver.findWindow("CONTEXTFLTFUZ");
+         }},
+        {"mailto:bridge@example.org",
+         [&]() -> gui::Window* {
+             auto* dialog = new compare::CONTEXTURL_MM(m_frame);
+             dialog->show();
+             return dialog;
+         }},
+    };
+    for (const auto& [refused, open] : cases) {
+        s.cUrlToLoad = "http://earlier.example.org/";
+        gui::Window* dialog = open();
+        ASSERT_NE(dialog, nullptr) << refused;
+        const auto boxes = m_driver.boxes().size();
+        m_driver.doubleClick(*dialog, "LISTBOX1", 1);
+        m_driver.settle();
+        ASSERT_EQ(m_driver.boxes().size(), boxes + 1) << refused;
+        EXPECT_TRUE(m_driver.boxes().back().text.contains(QString::fromLatin1(refused))) << "the message names it";
+        EXPECT_EQ(s.cUrlToLoad, "http://earlier.example.org/") << refused;
+    }
+    EXPECT_FALSE(s.lContextFetched);
+    EXPECT_EQ(m_frame->browserCalls, 0);
+    EXPECT_TRUE(visitTrace().empty());
 }
 
 TEST_F(ViewFixture, MetaphorContextListsTheChosenNumbersSitesAndOpensWithoutATrace)

@@ -12,6 +12,8 @@
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/StatusBar.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +81,29 @@ TEST_F(Metaphors, TheDescriptionShowsTheTextsAndCopiesThemToTheClipboard)
     EXPECT_EQ(m_driver.findWindow("METAPHORSFOCUSED"), nullptr);
 
     EXPECT_EQ(describe(view, "Bridge"), nullptr) << "no source row: no description";
+}
+
+// The description opens with the focus on the main text; Tab then reaches the buttons, though
+// each control drawing its focus repaints the dialog; coming back from another window puts the
+// focus on the main text again.
+TEST_F(Metaphors, TabReachesTheButtonsAndTheFocusStartsOnTheMainText)
+{
+    auto& view = openView(1);
+    gui::Window* dialog = describe(view, "Anchor");
+    ASSERT_NE(dialog, nullptr);
+    m_driver.settle();
+    EXPECT_EQ(focusedControl(*dialog), "RTF_FOCUSEDMETAPHOR");
+
+    const auto reached = tabThrough(*dialog, 6);
+    for (const char* button : {"WWWBUTTON", "TRANSFERBUTTON", "CLIPBOARDBUTTON", "SOWHATBUTTON", "CLOSEBUTTON"})
+        EXPECT_THAT(reached, ::testing::Contains(std::string(button)));
+    EXPECT_EQ(focusedControl(*dialog), "CLOSEBUTTON");
+
+    m_driver.focus(view);
+    m_driver.settle();
+    m_driver.focus(*dialog);
+    m_driver.settle();
+    EXPECT_EQ(focusedControl(*dialog), "RTF_FOCUSEDMETAPHOR");
 }
 
 TEST_F(Metaphors, ObservationsAndWebContextOpenAndTheDescriptionCloses)

@@ -12,6 +12,8 @@
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/StatusBar.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -189,6 +191,40 @@ TEST_F(TransferDialogs, ASelectionIsMadeInTheOptionsDialogInMemberOrder)
     EXPECT_EQ(m_driver.findWindow("TRANSFERFOCUSEDOPTIONS"), nullptr);
 }
 
+// Each options dialog transfers at the level and to the place chosen in the Transfer Out
+// dialog that opened it, though another Transfer Out has chosen otherwise since.
+TEST_F(TransferDialogs, TwoOptionsDialogsKeepTheirOwnLevelAndDestination)
+{
+    auto& view = openView(1);
+    const auto chooseSelection = [&](int level, const char* destination) -> gui::Window& {
+        auto& dialog = openTransfer(view, true);
+        m_driver.click(dialog, "SELECTELEMENTS");
+        m_driver.click(dialog, destination);
+        m_driver.slide(dialog, "VERTICALSLIDER1", level);
+        m_driver.click(dialog, "NEXTBUTTON");
+        m_driver.settle();
+        return m_driver.window("TRANSFERFOCUSEDOPTIONS");
+    };
+    auto& toClipboard = chooseSelection(2, "TOCLIPBOARD");
+    auto& toFile = chooseSelection(0, "TOFILE");
+    ASSERT_NE(&toClipboard, &toFile);
+
+    gui::Clipboard().insert(QStringLiteral("before"));
+    m_driver.select(toClipboard, "TRANSFERCITATIONOPTIONSFOCUSED", 1);
+    m_driver.click(toClipboard, "NEXTBUTTON");
+    m_driver.settle();
+    EXPECT_TRUE(m_driver.saveAsDialogs().empty());
+    EXPECT_EQ(clipboard(), app::rtfClearText(" " + block("Eleven main text", "Source seven", "", 2)));
+
+    const auto path = m_kb.path() / "selection.txt";
+    m_driver.answerNextSaveAs(QString::fromStdString(path.string()));
+    m_driver.select(toFile, "TRANSFERCITATIONOPTIONSFOCUSED", 3);
+    m_driver.click(toFile, "NEXTBUTTON");
+    m_driver.settle();
+    EXPECT_EQ(m_driver.saveAsDialogs().size(), 1u);
+    EXPECT_EQ(fileText(path), app::rtfClearText(" " + block("Thirteen main text", "Source seven", "", 0)));
+}
+
 TEST_F(TransferDialogs, OptionsCancelledOrEmptiedTransferNothing)
 {
     auto& view = openView(1);
@@ -215,6 +251,30 @@ TEST_F(TransferDialogs, OptionsCancelledOrEmptiedTransferNothing)
         EXPECT_TRUE(app::state().lTransferOptionsEnded);
         EXPECT_EQ(clipboard(), "before");
     }
+}
+
+// The options dialog opens with the focus on the member list; Tab then reaches "&Next" and
+// "&Cancel", though each control drawing its focus repaints the dialog; coming back from
+// another window puts the focus on the list again.
+TEST_F(TransferDialogs, TabInTheOptionsReachesTheButtonsAndTheFocusStartsOnTheList)
+{
+    auto& view = openView(1);
+    auto& dialog = openTransfer(view, true);
+    m_driver.click(dialog, "SELECTELEMENTS");
+    m_driver.click(dialog, "NEXTBUTTON");
+    m_driver.settle();
+    auto& options = m_driver.window("TRANSFERFOCUSEDOPTIONS");
+    EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
+    m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1); // enables "&Next"
+
+    const auto reached = tabThrough(options, 2);
+    EXPECT_THAT(reached, ::testing::UnorderedElementsAre("NEXTBUTTON", "CANCELBUTTON"));
+
+    m_driver.focus(view);
+    m_driver.settle();
+    m_driver.focus(options);
+    m_driver.settle();
+    EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
 }
 
 TEST_F(TransferDialogs, CancelLeavesEverythingAsItWas)

@@ -8,12 +8,16 @@
 #include "compare/ALTTABCONTROL1_PAGE.h"
 #include "compare/CompareWindows.h"
 #include "compare/PROBEYIELDALT.h"
+#include "platform/gui/Control.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/WindowClasses.h"
 #include "platform/gui/testing/Driver.h"
 #include "platform/rtl/DateText.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace comparetest {
 
@@ -113,6 +117,28 @@ protected:
         view->show();
         m_driver.settle();
         return *view;
+    }
+
+    // The name of the control of WINDOW that has the keyboard focus; "" when none has.
+    static std::string focusedControl(const gui::Window& window)
+    {
+        for (const gui::Control* control : window.controls())
+            if (control->hasFocus())
+                return control->name().toStdString();
+        return {};
+    }
+
+    // Presses Tab COUNT times in WINDOW, letting its repaints run after each press; answers
+    // the controls the focus went to, in order.
+    std::vector<std::string> tabThrough(gui::Window& window, int count)
+    {
+        std::vector<std::string> reached;
+        for (int i = 0; i < count; ++i) {
+            m_driver.pressKey(window, QKeySequence(Qt::Key_Tab));
+            m_driver.settle();
+            reached.push_back(focusedControl(window));
+        }
+        return reached;
     }
 
     gui::testing::Driver m_driver;

@@ -398,6 +398,12 @@ void Window::setFocus()
         surface_->setFocus();
 }
 
+bool Window::controlHasFocus() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && surface_ && focus != surface_ && surface_->isAncestorOf(focus);
+}
+
 void Window::enableSystemMenu(bool on)
 {
     if (!frame_ || !frame_->isWindow() || qobject_cast<QMdiSubWindow*>(frame_.data()))

@@ -119,6 +119,8 @@ public:
     bool isZoomed() const;
     void toTop();
     void setFocus();
+    // Whether the keyboard focus is on one of the window's controls (or on a widget inside one).
+    bool controlHasFocus() const;
     void enableSystemMenu(bool on = true);
     // Runs EXPOSE now (the program's own repaint request) and repaints the window.
     void repaint();
