@@ -91,12 +91,7 @@ void MetaphorDialog::POSTINIT()
 void MetaphorDialog::EXPOSE()
 {
     gui::DataDialog::EXPOSE();
-    // The first repaint puts the focus on the main text. A control redrawing itself (a button
-    // showing its focus) repaints the dialog too, so later repaints leave a focus the reader
-    // moved inside the dialog where it is.
-    if (!focusPlaced_ || !controlHasFocus())
-        control(mainName()).setFocus();
-    focusPlaced_ = true;
+    focusOnRepaint(mainName());
 }
 
 void MetaphorDialog::CLOSEBUTTON() { endWindow(); }

@@ -34,7 +34,6 @@ private:
     const char* sourceName() const;
 
     bool focused_;
-    bool focusPlaced_ = false; // the first repaint has put the focus on the main text
 };
 
 class METAPHORSFOCUSED final : public MetaphorDialog {

@@ -59,7 +59,7 @@ void SoWhatDialog::POSTINIT()
 void SoWhatDialog::EXPOSE()
 {
     gui::DataDialog::EXPOSE();
-    control(textName()).setFocus();
+    focusOnRepaint(textName());
 }
 
 void SoWhatDialog::CANCELBUTTON() { endWindow(); }

@@ -215,12 +215,7 @@ void TransferOptionsDialog::PREINIT()
 void TransferOptionsDialog::EXPOSE()
 {
     gui::DataDialog::EXPOSE();
-    // The first repaint puts the focus on the list. A control redrawing itself (a button
-    // showing its focus) repaints the dialog too, so later repaints leave a focus the reader
-    // moved inside the dialog where it is.
-    if (!focusPlaced_ || !controlHasFocus())
-        control(listName()).setFocus();
-    focusPlaced_ = true;
+    focusOnRepaint(listName());
 }
 
 void TransferOptionsDialog::LISTBOXSELECT(const gui::ControlEvent& event)

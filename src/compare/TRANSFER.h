@@ -70,7 +70,6 @@ private:
     const char* listName() const;
 
     bool focused_;
-    bool focusPlaced_ = false; // the first repaint has put the focus on the list
     std::vector<std::string> aExcerpts;
     std::vector<std::int32_t> aElementNumbers;
     std::vector<std::string> aListLines;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "ViewFixture.h"
 
 #include "app/TextHelpers.h"
@@ -172,6 +173,18 @@ TEST_F(ViewFixture, MemberCommands)
     EXPECT_EQ(s.nRelataElement, 12);
     EXPECT_NE(m_driver.findWindow("RELATA"), nullptr);
     EXPECT_EQ(m_frame->pointer(), gui::Pointer::Arrow) << "the relata dialog puts the pointer back";
+}
+
+TEST_F(ViewFixture, TabInTheObservationsReachesCancelAndTheFocusStartsOnTheText)
+{
+    auto& view = openView(1);
+    m_driver.click(view.focusedPage(), "SOWHATBUTTON");
+    gui::Window& dialog = m_driver.window("SOWHATFOCUSED");
+    m_driver.settle();
+    EXPECT_EQ(focusedControl(dialog), "RTFSOWHATFOCUSED");
+    const auto reached = tabThrough(dialog, 3);
+    EXPECT_NE(std::find(reached.begin(), reached.end(), "CANCELBUTTON"), reached.end())
+        << "a repaint must not pull the focus back to the text";
 }
 
 TEST_F(ViewFixture, EveryOpenViewKeepsItsOwnSlot)

@@ -404,6 +404,13 @@ bool Window::controlHasFocus() const
     return focus && surface_ && focus != surface_ && surface_->isAncestorOf(focus);
 }
 
+void Window::focusOnRepaint(std::string_view controlName)
+{
+    if (!repaintFocusPlaced_ || !controlHasFocus())
+        controlOrThrow(controlName).setFocus();
+    repaintFocusPlaced_ = true;
+}
+
 void Window::enableSystemMenu(bool on)
 {
     if (!frame_ || !frame_->isWindow() || qobject_cast<QMdiSubWindow*>(frame_.data()))

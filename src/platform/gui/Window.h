@@ -121,6 +121,10 @@ public:
     void setFocus();
     // Whether the keyboard focus is on one of the window's controls (or on a widget inside one).
     bool controlHasFocus() const;
+    // For an EXPOSE that puts the focus on a control: the first repaint puts it there, later ones
+    // only when none of the window's controls holds it. A control redrawing itself (a button
+    // showing its focus) repaints the window too, and must not pull the focus back.
+    void focusOnRepaint(std::string_view controlName);
     void enableSystemMenu(bool on = true);
     // Runs EXPOSE now (the program's own repaint request) and repaints the window.
     void repaint();
@@ -264,6 +268,7 @@ private:
     Pointer pointer_ = Pointer::Arrow;
     bool built_ = false;
     bool destroyed_ = false;
+    bool repaintFocusPlaced_ = false;
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
     int busy_ = 0;
