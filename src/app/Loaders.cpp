@@ -1,5 +1,6 @@
 #include "app/Loaders.h"
 
+#include "app/CitationText.h"
 #include "app/State.h"
 #include "kb/ArticleTables.h"
 #include "kb/Topics.h"
@@ -40,22 +41,6 @@ void addDistinct(std::vector<std::string>& codes, const std::string& code)
 }
 
 } // namespace
-
-std::string citationTitle(std::string_view citation)
-{
-    const auto start = static_cast<long long>(rtl::at(").", citation)) + 4;
-    const auto end = static_cast<long long>(rtl::at("\".", citation));
-    return rtl::alltrim(rtl::substr(citation, start, end - start));
-}
-
-std::string citationUrl(std::string_view citation)
-{
-    const auto from = static_cast<long long>(rtl::at("htt", citation));
-    if (from == 0)
-        return {};
-    const std::string rest = rtl::substr(citation, from);
-    return rtl::left(rest, static_cast<long long>(rtl::at("[", rest)) - 2);
-}
 
 void loadTopicTable()
 {
@@ -109,9 +94,9 @@ void LOADARTICLES()
     s.aArticleUrls.clear();
     for (varnolt.goTop(); !varnolt.eof(); varnolt.skip()) {
         const kb::Article article = kb::readArticle(varnolt);
-        s.aArticleTitles.push_back(citationTitle(article.citation));
+        s.aArticleTitles.push_back(citation::title(article.citation));
         s.aArticleKeys.push_back(article.number);
-        s.aArticleUrls.push_back(citationUrl(article.citation));
+        s.aArticleUrls.push_back(citation::url(article.citation));
     }
     varnolt.goTop();
 

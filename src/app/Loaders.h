@@ -22,12 +22,4 @@ void LOADARTICLES();
 // (left at its top).
 void LOADURLS();
 
-// The title and the URL cut out of a citation: the title runs from two characters after the
-// first ")." to the first double quote directly followed by a full stop, trimmed; the URL
-// from the first "htt" to two characters before the first "[" after it. A marker that is
-// missing gives a clamped cut: a title from position 4, an empty title when the closing quote
-// is missing or stands before the title's start, an empty URL when "htt" or "[" is missing.
-std::string citationTitle(std::string_view citation);
-std::string citationUrl(std::string_view citation);
-
 } // namespace app

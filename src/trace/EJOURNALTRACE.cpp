@@ -78,7 +78,7 @@ std::string EJOURNALTRACE::findPlainCitation(const std::string& title)
         return {};
     for (varnolt->goTop(); !varnolt->eof(); varnolt->skip()) {
         const std::string citation = varnolt->text("Prelt");
-        if (citationTitle(citation) == title)
+        if (app::citation::titleExtract(citation) == title)
             return app::citation::plainForm(citation);
     }
     return {};

@@ -19,6 +19,12 @@ TRACECITATIONS::TRACECITATIONS(gui::Window* traceWizard)
 {
     on("FETCHFLTBUTTON", &TRACECITATIONS::FETCHFLTBUTTON);
     on("CANCELBUTTON", &TRACECITATIONS::CANCELBUTTON);
+    // The page's hidden "&W" shares Alt+W with the wizard's own: either press selects the
+    // web-site page.
+    on("GOWEBTAB", [this] {
+        if (gui::Window* wizard = owner())
+            wizard->send("GOWEBTAB");
+    });
     lines_ = app::state().aTraceCitationTerms;
     PREINIT();
     build();

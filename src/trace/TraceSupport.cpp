@@ -58,19 +58,6 @@ std::string traceLineTitle(std::string_view line)
     return std::string(separator == std::string_view::npos ? line : line.substr(0, separator));
 }
 
-std::string citationTitle(std::string_view citation)
-{
-    const auto close = rtl::at(").", citation);
-    if (close == 0)
-        return {};
-    const auto start = static_cast<long long>(close) + 4;
-    const std::string rest = rtl::substr(citation, start);
-    const auto end = rtl::at("\".", rest);
-    if (end == 0)
-        return {};
-    return rtl::left(rest, static_cast<long long>(end) - 1);
-}
-
 std::chrono::year_month_day today()
 {
     return rtl::localDate(rtl::clock().now());

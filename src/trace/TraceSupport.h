@@ -44,11 +44,6 @@ VisitLines visitTraceLines(xbase::Table* trace, kb::UrlTraceLevel level);
 // line when it holds none).
 std::string traceLineTitle(std::string_view line);
 
-// The title a citation ("Prelt") holds: the text from the fourth character after its first
-// ")." up to the first double quote followed by a full stop; nothing removed. Empty when the
-// citation lacks either mark.
-std::string citationTitle(std::string_view citation);
-
 // Today's date on the program's clock.
 std::chrono::year_month_day today();
 

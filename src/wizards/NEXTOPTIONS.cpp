@@ -8,6 +8,7 @@
 #include "kb/VisitTrace.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/ToolBar.h"
@@ -168,16 +169,23 @@ void NEXTOPTIONS::OKBUTTON()
     const std::string url = rtl::alltrim(s.cPageUrl);
     const auto today = rtl::localDate(rtl::clock().now());
     const bool traceOpen = s.oOvrimDbt && s.oOvrimDbt->isOpen();
-    if (frequent && traceOpen) {
-        kb::appendUrlTrace(*s.oOvrimDbt, title, url, kb::UrlTraceLevel::FREQUENT_SITE, today);
-        if (frame && frame->menu())
-            frame->menu()->enableItem(app::menuid::FrequentVisit);
-    }
-    if (future && traceOpen) {
-        kb::appendUrlTrace(*s.oOvrimDbt, title, url, kb::UrlTraceLevel::FUTURE_SITE, today);
-        if (frame && frame->menu())
-            frame->menu()->enableItem(app::menuid::FutureVisit);
-    }
+    // A visit wizard's menu item is enabled only when its row was stored; an address too long
+    // for the trace is stored in neither list, and the reader is told once.
+    bool tooLong = false;
+    const auto keep = [&](kb::UrlTraceLevel level, int menuItem) {
+        if (!kb::appendUrlTrace(*s.oOvrimDbt, title, url, level, today))
+            tooLong = true;
+        else if (frame && frame->menu())
+            frame->menu()->enableItem(menuItem);
+    };
+    if (frequent && traceOpen)
+        keep(kb::UrlTraceLevel::FREQUENT_SITE, app::menuid::FrequentVisit);
+    if (future && traceOpen)
+        keep(kb::UrlTraceLevel::FUTURE_SITE, app::menuid::FutureVisit);
+    if (tooLong)
+        gui::messageBox(isDestroyed() ? static_cast<gui::Window*>(frame) : this, kCaption,
+                        QStringLiteral("The address of this page is too long to be kept as a bookmark."),
+                        gui::BoxButtons::Ok, gui::BoxIcon::Warning);
 
     if (!isDestroyed())
         endWindow();

@@ -63,6 +63,9 @@ TEST(CitationText, EdgesOfTheRules)
         {"a bracket before the URL does not count", "[a] (1). \"T\". https://e.org/y [n]", "T", "https://e.org/y"},
         {"tags inside the title stay in it", "(1). \"A <I>word<i> here\". https://e.org/ [n]", "A <I>word<i> here",
          "https://e.org/"},
+        {"a bracket right after the URL: one character less", "(1). \"T\". https://e.org/a[n]", "T",
+         "https://e.org/"},
+        {"empty", "", "", ""},
         {"characters beyond ASCII count as one each", "Körper (1). \"Größe\". https://e.org/ö [n]", "Größe",
          "https://e.org/ö"},
     };

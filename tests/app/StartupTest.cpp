@@ -145,7 +145,9 @@ TEST_F(StartedFixture, ArticlesComeInIndexOrderWithTheirCutsClampedWhereAMarkerI
     EXPECT_EQ(s.aArticleTitles,
               (std::vector<std::string>{"n \"A Title", "", "The Structure of Scientific Revolutions", "Logic"}));
     EXPECT_EQ(s.aArticleUrls,
-              (std::vector<std::string>{"https://b.example/anon", "", "https://a.example/kuhn", ""}));
+              (std::vector<std::string>{"https://b.example/anon", "", "https://a.example/kuhn",
+                                        "https://c.example/logic"}))
+        << "with no \"[\" after the address the URL is the rest of the reference, as in the article listing";
 }
 
 TEST_F(StartedFixture, PatternsNeedAChainAndADescription)
@@ -237,35 +239,6 @@ TEST_F(StartedFixture, TheFrameIsShownWithItsMenuAndTheReadyBeepSounds)
     EXPECT_EQ(driver.tones(), (std::vector<std::pair<int, int>>{{300, 1}, {100, 1}, {300, 1}, {100, 1}}));
     EXPECT_FALSE(driver.quitCalled());
     EXPECT_TRUE(driver.errors().empty());
-}
-
-// --- the loaders' text cuts ------------------------------------------------------------
-
-TEST(CitationCuts, TitleAndUrlEvenWhenAMarkerIsMissing)
-{
-    struct Case {
-        const char* meaning;
-        const char* citation;
-        const char* title;
-        const char* url;
-    };
-    const Case cases[] = {
-        {"the usual form", "Hubble, E. (1929). \"A Relation\". PNAS. https://x.example/h [entry]", "A Relation",
-         "https://x.example/h"},
-        {"no \").\": the title starts at position 4", "Anon \"T\". https://x.example/ [n]", "n \"T",
-         "https://x.example/"},
-        {"no closing quote: an empty title", "A (1). \"Open title. https://x.example/ [n]", "", "https://x.example/"},
-        {"the closing quote before the title's start", "\". (1). rest", "", ""},
-        {"no \"htt\": no URL", "A (1). \"T\". no address [n]", "T", ""},
-        {"no \"[\": no URL", "A (1). \"T\". https://x.example/", "T", ""},
-        {"\"[\" right after the URL: one character less", "A (1). \"T\". https://x.example/a[n]", "T",
-         "https://x.example/"},
-        {"empty", "", "", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(app::citationTitle(c.citation), c.title) << c.meaning;
-        EXPECT_EQ(app::citationUrl(c.citation), c.url) << c.meaning;
-    }
 }
 
 // --- the start-up page ---------------------------------------------------------------------

@@ -109,6 +109,15 @@ TEST_F(TraceTest, HiddenButtonsSelectTheirPages)
     EXPECT_EQ(tabs.currentPage()->name(), "EJOURNALTRACE");
     m_driver.pressKey(wizard, QKeySequence(QStringLiteral("Alt+B")));
     EXPECT_EQ(tabs.currentPage()->name(), "TRACECLIPBOARD");
+
+    // The citation page holds a hidden "&W" of its own: Alt+W from its list works every time.
+    gui::Window& citations = page("TRACECITATIONS");
+    for (int press = 1; press <= 2; ++press) {
+        wizard.send("GOCITATIONSTAB");
+        citations.control("FLTLISTBOX").setFocus();
+        m_driver.pressKey(citations, QKeySequence(QStringLiteral("Alt+W")));
+        EXPECT_EQ(tabs.currentPage()->name(), "TRACEWEBSITES") << "press " << press;
+    }
 }
 
 TEST_F(TraceTest, MenuCommandOpensOneMoreWizardEachTimeAndRebuildsTheLists)

@@ -29,12 +29,8 @@ const char* const kRelation =
 
 // --- the e-journal page ---------------------------------------------------------------------
 
-TEST_F(TraceTest, CitationTitleAndPlainCitation)
+TEST_F(TraceTest, PlainCitation)
 {
-    EXPECT_EQ(trace::citationTitle(kRelation), "A Relation between Distance");
-    EXPECT_EQ(trace::citationTitle("Smith (2001). \"Title with blank \". J."), "Title with blank ");
-    EXPECT_EQ(trace::citationTitle("No year mark \"T\". J."), "");
-    EXPECT_EQ(trace::citationTitle("Smith (2001). \"Unclosed title"), "");
     EXPECT_EQ(app::citation::plainForm(std::string(kRelation) + "   "),
               "Hubble, E. (1929). \"A Relation between Distance\". PNAS 15, 168. https://x.test/h [entry]");
 }
@@ -83,6 +79,11 @@ TEST_F(TraceTest, JournalCitationIsFoundByItsExactTitleOnly)
         {"the first in index order wins", "Same",
          {{9, "phy ast xyz", "Later (2001). \"Same\". Nine."}, {3, "phy ast xyz", "Earlier (2001). \"Same\". Three."}},
          "Earlier (2001). \"Same\". Three."},
+        // The page cuts titles as the article listing does, so a row the listing wrote finds its reference.
+        {"no \").\": the title from position 4, as the listing has it", "n \"Untitled note",
+         {{6, "phy ast xyz", "Anon \"Untitled note\". J. 2."}}, "Anon \"Untitled note\". J. 2."},
+        {"a closing quote before the title's start: no title", "T",
+         {{7, "phy ast xyz", "\". Smith (2001). \"T\". J."}}, "earlier"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

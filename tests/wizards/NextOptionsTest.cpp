@@ -113,6 +113,24 @@ TEST_F(NextOptions, BothBoxesKeepThePageTwice)
     EXPECT_EQ(driver.findWindow("NEXTOPTIONS"), nullptr);
 }
 
+TEST_F(NextOptions, AnAddressTooLongForTheTraceEnablesNoVisitWizard)
+{
+    frame->menu()->disableItem(app::menuid::FrequentVisit);
+    frame->menu()->disableItem(app::menuid::FutureVisit);
+    app::state().cPageUrl = "https://page.example/" + std::string(260, 'q');
+    gui::Window& dialog = open("ECO", "", "");
+    driver.click(dialog, "CHECKBOX1");
+    driver.click(dialog, "CHECKBOX2");
+    dialog.send("OKBUTTON"); // checked before the frame's next repaint recomputes the items
+    EXPECT_FALSE(frame->menu()->isItemEnabled(app::menuid::FrequentVisit));
+    EXPECT_FALSE(frame->menu()->isItemEnabled(app::menuid::FutureVisit));
+    driver.settle();
+    EXPECT_TRUE(visitTrace().empty());
+    ASSERT_EQ(driver.boxes().size(), 1u) << "told once for both lists";
+    EXPECT_EQ(driver.boxes().front().text, "The address of this page is too long to be kept as a bookmark.");
+    EXPECT_EQ(driver.findWindow("NEXTOPTIONS"), nullptr);
+}
+
 TEST_F(NextOptions, BeforeAnyPageTheRowHoldsOnlyTheSeparator)
 {
     auto& s = app::state();
