@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QUrl>
 
-#include <algorithm>
 
 namespace app {
 
@@ -37,10 +36,7 @@ EL_UPDATE::EL_UPDATE(gui::Window* ownerWindow) : gui::DialogWindow(ownerWindow, 
     on("PUSHBUTTON1", &EL_UPDATE::PUSHBUTTON1);
     PREINIT();
     build();
-    std::vector<gui::Control*> all = controls();
-    std::sort(all.begin(), all.end(), [](const gui::Control* a, const gui::Control* b) { return a->id() < b->id(); });
-    for (gui::Control* control : all)
-        control->setLabel({control->name(), control->caption(), QString(), QString()});
+    labelControls();
     control("FIXEDBITMAP1").setLabel({QStringLiteral("FIXEDBITMAP1"), QStringLiteral("Faces"),
                                       QStringLiteral("Vorn_Faces"), QStringLiteral("El_Faces")});
     if (auto* line = qobject_cast<QLineEdit*>(control("HTTPUPDATETEXT").widget()))

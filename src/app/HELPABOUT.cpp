@@ -13,7 +13,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
 #include <utility>
 
 namespace app {
@@ -23,10 +22,7 @@ HELPABOUT::HELPABOUT(gui::Window* ownerWindow) : gui::DataDialog(ownerWindow, re
     on("PUSHBUTTON1", &HELPABOUT::PUSHBUTTON1);
     PREINIT();
     build();
-    std::vector<gui::Control*> all = controls();
-    std::sort(all.begin(), all.end(), [](const gui::Control* a, const gui::Control* b) { return a->id() < b->id(); });
-    for (gui::Control* control : all)
-        control->setLabel({control->name(), control->caption(), QString(), QString()});
+    labelControls();
     control("FIXEDBITMAP1").setLabel({QStringLiteral("FIXEDBITMAP1"), QStringLiteral("Faces"),
                                       QStringLiteral("Faces Display"), QStringLiteral("Faces_Display")});
     // The four header lines are read-only edits without a border.

@@ -6,7 +6,6 @@
 #include "platform/gui/GroupBox.h"
 #include "splash/OneLineText.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace splash {
@@ -18,17 +17,15 @@ FIRST::FIRST(gui::Window* ownerWindow) : SplashPage(ownerWindow, "FIRST")
 
     const QFont ten = gui::Font{QStringLiteral("MS Sans Serif"), 10}.toQFont();
     const QFont twelve = gui::Font{QStringLiteral("MS Sans Serif"), 12}.toQFont();
-    std::vector<gui::Control*> bound = controls();
-    std::sort(bound.begin(), bound.end(), [](const gui::Control* a, const gui::Control* b) { return a->id() < b->id(); });
-    for (gui::Control* control : bound) {
-        control->setLabel({control->name(), control->caption(), QString(), QString()});
+    labelControls();
+    for (gui::Control* control : controls()) {
         if (control->name() == QLatin1String("FIXEDTEXT2"))
             control->setFont(ten);
         else if (control->name() == QLatin1String("FIXEDTEXT1"))
             control->setFont(twelve);
     }
     const int pageWidth = size().width();
-    for (gui::Control* control : bound)
+    for (gui::Control* control : controls())
         if (auto* text = dynamic_cast<gui::FixedText*>(control))
             keepOnOneLine(*text, pageWidth);
     picture_ = &control<gui::FixedBitmap>("FIXEDBITMAP1");

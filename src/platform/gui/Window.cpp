@@ -339,6 +339,19 @@ std::vector<Control*> Window::controls() const
     return result;
 }
 
+std::vector<Control*> Window::controlsById() const
+{
+    std::vector<Control*> result = controls();
+    std::sort(result.begin(), result.end(), [](const Control* a, const Control* b) { return a->id() < b->id(); });
+    return result;
+}
+
+void Window::labelControls()
+{
+    for (Control* control : controlsById())
+        control->setLabel({control->name(), control->caption(), QString(), QString()});
+}
+
 void Window::show(ShowState state)
 {
     if (destroyed_)

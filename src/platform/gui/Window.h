@@ -106,6 +106,10 @@ public:
     }
     Control* findControlById(int id) const;
     std::vector<Control*> controls() const;
+    // The controls in the order of their ids.
+    std::vector<Control*> controlsById() const;
+    // Gives every control, in id order, the label of its own name and caption.
+    void labelControls();
     // Takes a control made in code (on a toolbar, say) into the window's controls: found by
     // name, its events reach this window, and it goes with the window.
     Control& addControl(std::unique_ptr<Control> control);
