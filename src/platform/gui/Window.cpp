@@ -737,8 +737,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPoint position = mouse->position().toPoint();
+        // The press may come from the frame around the surface (its caption and border) or from
+        // a control placed outside it (on a toolbar): map through the screen, which holds for
+        // any two widgets.
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && surface_ && widget != surface_)
-            position = widget->mapTo(surface_, position);
+            position = surface_->mapFromGlobal(widget->mapToGlobal(position));
         const MouseEvent info{static_cast<int>(mouse->button()), position};
         guarded(QStringLiteral("MOUSEBUTTONDOWN"), [this, info] { MOUSEBUTTONDOWN(info); });
         break;

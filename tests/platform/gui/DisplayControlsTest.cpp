@@ -9,6 +9,7 @@
 #include "platform/gui/ProgressBarControl.h"
 #include "platform/gui/Resources.h"
 #include "platform/gui/RichEdit.h"
+#include "platform/gui/ShellWindow.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Template.h"
 #include "platform/gui/TreeView.h"
@@ -127,6 +128,27 @@ TEST_F(DisplayControls, APressOnTheTextOfARichEditReachesTheWindow)
     QApplication::sendEvent(text, &press);
     EXPECT_EQ(window->events, std::vector<std::string>{"press " + std::to_string(inWindow.x())
                                                        + "," + std::to_string(inWindow.y())});
+}
+
+TEST(WindowPresses, APressOnTheFrameAroundAChildWindowReachesItInItsOwnCoordinates)
+{
+    gui::testing::Driver driver;
+    auto* shell = new ShellWindow(nullptr);
+    shell->show();
+    auto* child = new DisplayControlsWindow(shell);
+    child->show();
+    driver.settle();
+    QWidget* frame = child->frameWidget();
+    ASSERT_NE(frame, child->surface()) << "an MDI child has a frame of its own";
+    const QPoint at(8, 6); // on the caption, outside the surface
+    const QPoint inWindow = child->surface()->mapFromGlobal(frame->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, frame->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(frame, &press);
+    ASSERT_EQ(child->events.size(), 1u);
+    EXPECT_EQ(child->events[0], "press " + std::to_string(inWindow.x()) + "," + std::to_string(inWindow.y()));
+    shell->destroy();
+    driver.settle();
 }
 
 TEST_F(DisplayControls, RichEditShowsOtherTextAsPlainTextInItsAlignment)
