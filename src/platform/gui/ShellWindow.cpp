@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include <algorithm>
@@ -114,13 +115,46 @@ void ShellWindow::activate(Window& child)
         mdiArea()->setActiveSubWindow(sub);
 }
 
+namespace {
+
+// Cascades the children that are neither minimised nor hidden, in the order they were opened,
+// each a caption's height lower and to the right of the one before, the active one on top.
+// Each keeps its size (cut to what the area can show from its place): the windows are laid
+// out from their templates and have no size of their own to shrink to.
+void cascade(QMdiArea& area)
+{
+    QMdiSubWindow* active = area.activeSubWindow();
+    const int step = area.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2;
+    const QSize room = area.viewport()->size();
+    int n = 0;
+    for (QMdiSubWindow* child : area.subWindowList(QMdiArea::CreationOrder)) {
+        if (!child->isVisible() || child->isMinimized())
+            continue;
+        if (child->isMaximized())
+            child->showNormal();
+        const QPoint place(n * step, n * step);
+        if (place.x() + step > room.width() || place.y() + step > room.height())
+            n = 0;
+        const QPoint at(n * step, n * step);
+        QSize size = child->size();
+        size = size.boundedTo(QSize(std::max(room.width() - at.x(), step), std::max(room.height() - at.y(), step)));
+        child->setGeometry(QRect(at, size));
+        child->raise();
+        ++n;
+    }
+    if (active && active->isVisible())
+        active->raise();
+}
+
+} // namespace
+
 void ShellWindow::arrange(Arrangement arrangement)
 {
     QMdiArea* area = mdiArea();
     if (!area)
         return;
     switch (arrangement) {
-    case Arrangement::Cascade: area->cascadeSubWindows(); break;
+    case Arrangement::Cascade: cascade(*area); break;
     case Arrangement::Tile: area->tileSubWindows(); break;
     case Arrangement::Icons: break; // minimised children keep their places
     }

@@ -145,8 +145,13 @@ TEST_F(Lifetime, ShowStatesAndArrangement)
     EXPECT_TRUE(second->isIconic());
     second->show(gui::ShowState::Normal);
     EXPECT_FALSE(second->isIconic());
+    const QSize firstSize = first->frameWidget()->size();
+    const QSize secondSize = second->frameWidget()->size();
     frame->arrange(1);
     EXPECT_NE(first->origin(), second->origin());
+    EXPECT_LT(first->frameWidget()->pos().x(), second->frameWidget()->pos().x()) << "in the order they were opened";
+    EXPECT_EQ(first->frameWidget()->size(), firstSize) << "a cascade keeps each window's size";
+    EXPECT_EQ(second->frameWidget()->size(), secondSize);
     first->toTop();
     EXPECT_EQ(frame->activeChild(), first);
 }
