@@ -551,7 +551,15 @@ bool Window::command(std::string_view commandName)
         return true;
     if (!windowclasses::has(commandName))
         return false;
-    if (Window* created = windowclasses::create(commandName, this))
+    // A view of the frame that passes the main menu's commands on (the browser window does)
+    // opens the windows they name as views of the frame, not as loose windows over itself.
+    Window* owner = this;
+    if (ShellWindow* frame = shell(); frame && frame != this) {
+        const std::vector<Window*> views = frame->children();
+        if (std::find(views.begin(), views.end(), this) != views.end())
+            owner = frame;
+    }
+    if (Window* created = windowclasses::create(commandName, owner))
         created->show();
     return true;
 }

@@ -94,6 +94,26 @@ TEST_F(Dispatch, AMenuItemWithoutHandlerCreatesTheClassOfItsNameOwnedByTheWindow
     EXPECT_FALSE(frame->command("NOSUCHTHING"));
 }
 
+TEST_F(Dispatch, AViewWithAMenuOfItsOwnOpensTheClassesItNamesInTheFrame)
+{
+    // A view passing on the main menu's commands (the browser window does): the window it
+    // creates is a view of the frame, shown inside it, and stays when the view closes.
+    auto* view = new TESTVIEW(frame);
+    view->setMenu(makeMenu());
+    view->show();
+    driver.settle();
+    ASSERT_EQ(frame->commandWindow(), view);
+    EXPECT_TRUE(driver.chooseMenuItem(*frame, 1001));
+    gui::Window* sample = driver.findWindow("SAMPLEWINDOW");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->owner(), frame);
+    EXPECT_EQ(frame->children().size(), 2u);
+    view->endWindow();
+    driver.settle();
+    EXPECT_EQ(driver.findWindow("SAMPLEWINDOW"), sample);
+    EXPECT_EQ(frame->children().size(), 1u);
+}
+
 TEST_F(Dispatch, AChildWithAMenuOfItsOwnReceivesTheCommandsWhileActive)
 {
     auto* view = new TESTVIEW(frame);
