@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts velmoran in a working folder holding a copy of the sample knowledge base, waits through
 # the start-up page's real hold until its frame is shown, keeps a screenshot of the frame with
-# its menu bar and toolbar and one with the File menu open, opens and closes the about box from
-# the Help menu, quits through the File menu's Exit (Alt+I, then X), expects a clean exit, and
-# checks that the first-run marker was written.
+# its menu bar and toolbar and one with the File menu open, opens and closes the about box and
+# the element-update dialog from the Help menu, quits through the File menu's Exit (Alt+I, then
+# X), expects a clean exit, and checks that the first-run marker was written.
 set -euo pipefail
 program=$1 camera=$2 artifacts=$3 kb=$4 kbtool=$5
 mkdir -p "$artifacts"
@@ -45,6 +45,17 @@ sleep 1.5
 xdotool key Return
 sleep 1
 if ! kill -0 "$pid" 2>/dev/null; then echo "velmoran ended while its about box was open"; exit 1; fi
+
+# The element-update dialog does the same and runs a modal loop under the popup's handler;
+# OK with its box clear only closes it (nothing is looked up).
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+h
+sleep 0.5
+xdotool key e
+sleep 1.5
+xdotool key Return
+sleep 1
+if ! kill -0 "$pid" 2>/dev/null; then echo "velmoran ended while its update dialog was open"; exit 1; fi
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+i

@@ -577,18 +577,17 @@ bool Window::command(int commandId)
 namespace {
 
 // A menu or toolbar is often replaced from inside one of its own handlers (a popup's key or
-// mouse handler, a button's click is still on the stack): the one replaced is freed on the
-// next turn of the event loop, not under that handler.
+// mouse handler, a button's click is still on the stack, perhaps under a modal dialog's loop):
+// the one replaced is freed once control is back in the event loop that was running when it
+// was replaced, as a deferred delete is, and never inside a loop nested under that handler.
 template <class T>
 void freeLater(std::unique_ptr<T> replaced)
 {
-    if (!replaced)
+    if (!replaced || !QCoreApplication::instance())
         return;
-    T* raw = replaced.release();
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QTimer::singleShot(0, app, [raw] { delete raw; });
-    else
-        delete raw;
+    auto* holder = new QObject;
+    QObject::connect(holder, &QObject::destroyed, [raw = replaced.release()] { delete raw; });
+    holder->deleteLater();
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "platform/gui/testing/Driver.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -203,11 +205,16 @@ TEST_F(Dispatch, ANewMenuReplacesTheOldWholeWithItsToolbar)
 TEST_F(Dispatch, AMenuReplacedFromItsOwnPopupOutlivesTheHandlerThenGoes)
 {
     // The popup runs the item from its own key handler; the handler puts a new menu on the
-    // window. The old popup must still exist when control comes back to it.
+    // window and opens a modal dialog. The old popup must still exist when control comes back
+    // to it.
     QPointer<QMenu> file = frame->menu()->popups().at(0);
     bool aliveInHandler = false;
     frame->on("GREET", [&] {
         frame->setMenu(makeMenu());
+        // A modal dialog opened by the handler runs an event loop of its own meanwhile.
+        QEventLoop modal;
+        QTimer::singleShot(0, &modal, &QEventLoop::quit);
+        modal.exec();
         aliveInHandler = !file.isNull();
     });
     file->popup(QPoint(0, 0));

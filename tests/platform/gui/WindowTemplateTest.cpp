@@ -10,6 +10,7 @@
 #include "platform/gui/testing/Driver.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,33 @@ TEST_F(WindowTemplate, ADataWindowOwnedByTheFrameIsAnMdiChildAndAPageLivesInItsT
     tabs.selectTab(*view->fuzzy);
     EXPECT_TRUE(view->fuzzy->isVisible());
     EXPECT_FALSE(view->focused->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FixedTextFont, ATextThatDoesNotFitItsBoxIsDrawnALittleSmallerAndOneThatFitsIsNot)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString line = QStringLiteral("selecting Transfer Out from the previous window.");
+    const int width = QFontMetrics(font).horizontalAdvance(line);
+    const int height = QFontMetrics(font).height();
+
+    const QRect roomy(0, 0, width + 12, height + 2);
+    EXPECT_EQ(gui::fittedFont(font, roomy, flags, line), font)
+        << "it fits: " << QFontMetrics(font).boundingRect(roomy, flags, line).height() << " of " << roomy.height();
+
+    const QFont smaller = gui::fittedFont(font, QRect(0, 0, width * 92 / 100, height), flags, line);
+    EXPECT_LT(smaller.pointSizeF(), 8);
+    EXPECT_GE(smaller.pointSizeF(), 6);
+    const QRect needed = QFontMetrics(smaller).boundingRect(QRect(0, 0, width * 92 / 100, height), flags, line);
+    EXPECT_LE(needed.height(), height) << "on one line again";
+
+    const QFont least = gui::fittedFont(font, QRect(0, 0, width / 3, height), flags, line);
+    EXPECT_GE(least.pointSizeF(), 5.9) << "never below three quarters of its size";
 }
 
 } // namespace
