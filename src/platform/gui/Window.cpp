@@ -549,17 +549,20 @@ bool Window::command(std::string_view commandName)
 {
     if (send(commandName))
         return true;
-    if (!windowclasses::has(commandName))
-        return false;
-    // A view of the frame that passes the main menu's commands on (the browser window does)
-    // opens the windows they name as views of the frame, not as loose windows over itself.
-    Window* owner = this;
-    if (ShellWindow* frame = shell(); frame && frame != this) {
+    // A view of the frame that carries the main menu's commands in a menu of its own (the
+    // browser window does) leaves the frame's commands to the frame, and opens the windows
+    // they name as views of the frame, not as loose windows over itself.
+    ShellWindow* frame = shell();
+    if (frame == this)
+        frame = nullptr;
+    if (frame) {
         const std::vector<Window*> views = frame->children();
-        if (std::find(views.begin(), views.end(), this) != views.end())
-            owner = frame;
+        if (std::find(views.begin(), views.end(), this) == views.end())
+            frame = nullptr;
     }
-    if (Window* created = windowclasses::create(commandName, owner))
+    if (!windowclasses::has(commandName))
+        return frame && frame->send(commandName);
+    if (Window* created = windowclasses::create(commandName, frame ? static_cast<Window*>(frame) : this))
         created->show();
     return true;
 }

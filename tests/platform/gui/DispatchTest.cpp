@@ -96,7 +96,7 @@ TEST_F(Dispatch, AMenuItemWithoutHandlerCreatesTheClassOfItsNameOwnedByTheWindow
     EXPECT_FALSE(frame->command("NOSUCHTHING"));
 }
 
-TEST_F(Dispatch, AViewWithAMenuOfItsOwnOpensTheClassesItNamesInTheFrame)
+TEST_F(Dispatch, AViewWithAMenuOfItsOwnLeavesTheFramesCommandsToTheFrame)
 {
     // A view passing on the main menu's commands (the browser window does): the window it
     // creates is a view of the frame, shown inside it, and stays when the view closes.
@@ -110,6 +110,12 @@ TEST_F(Dispatch, AViewWithAMenuOfItsOwnOpensTheClassesItNamesInTheFrame)
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->owner(), frame);
     EXPECT_EQ(frame->children().size(), 2u);
+    // A command the view has no handler for and that names no class goes to the frame.
+    view->toTop();
+    driver.settle();
+    ASSERT_EQ(frame->commandWindow(), view);
+    EXPECT_TRUE(driver.chooseMenuItem(*frame, 1002));
+    EXPECT_EQ(frameGreetings, 1);
     view->endWindow();
     driver.settle();
     EXPECT_EQ(driver.findWindow("SAMPLEWINDOW"), sample);
