@@ -19,6 +19,7 @@
 
 #include <QIcon>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace compare {
@@ -137,8 +138,14 @@ void PROBEYIELDALT::EXPOSE()
 void PROBEYIELDALT::CLOSE()
 {
     gui::DataWindow::CLOSE();
-    app::state().lProbeViewOpen = false;
-    const auto count = frameChildren().size();
+    // The flag stands for the picker as well: while the picker is still open, closing a view
+    // leaves it set, so the picker's command stays grey and no second picker opens.
+    const auto children = frameChildren();
+    const std::string_view pickerCaption = app::PROBE_WINDOW_CAPTIONS[1];
+    app::state().lProbeViewOpen = std::any_of(children.begin(), children.end(), [&](const gui::Window* child) {
+        return child != this && child->caption().toStdString().starts_with(pickerCaption);
+    });
+    const auto count = children.size();
     enableMenuItem(app::menuid::CloseActive, count > 1);
     enableMenuItem(app::menuid::CloseAll, count > 1);
     enableMenuItem(app::menuid::Cascade, count > 2);

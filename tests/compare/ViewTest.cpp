@@ -305,11 +305,14 @@ TEST_F(ViewFixture, ThePickerScansAndSeeksToAView)
     EXPECT_EQ(m_driver.findWindow("PROBEYIELDALT")->caption(), "Gamma");
 
     view->endWindow();
-    EXPECT_FALSE(app::state().lProbeViewOpen) << "closing a view clears the flag";
+    EXPECT_TRUE(app::state().lProbeViewOpen) << "the picker is still open: its command stays grey";
     m_driver.click(scan, "CANCELBUTTON");
     m_driver.settle();
+    EXPECT_FALSE(app::state().lProbeViewOpen);
     EXPECT_EQ(m_driver.findWindow("PTDATAWINDOW"), nullptr);
     EXPECT_EQ(m_driver.windows("PROBEYIELDALT").size(), 1u) << "the views stay";
+    m_driver.findWindow("PROBEYIELDALT")->endWindow();
+    EXPECT_FALSE(app::state().lProbeViewOpen) << "no picker: closing a view clears the flag";
 }
 
 TEST_F(ViewFixture, TheTwentyFifthViewOfASeriesStopsTheProgram)
