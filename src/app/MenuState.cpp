@@ -55,6 +55,17 @@ bool isProbeWindowCaption(std::string_view caption)
     return false;
 }
 
+bool isProbeWindowOpen(std::string_view caption, const gui::Window* except)
+{
+    gui::ShellWindow* frame = state().oMainShell.data();
+    if (!frame)
+        return false;
+    for (const gui::Window* child : frame->children())
+        if (child != except && rtl::beginsWith(child->caption().toStdString(), caption))
+            return true;
+    return false;
+}
+
 void CHECKVIEWS()
 {
     gui::ShellWindow* frame = state().oMainShell.data();

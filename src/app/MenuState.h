@@ -9,6 +9,10 @@
 #include <array>
 #include <string_view>
 
+namespace gui {
+class Window;
+}
+
 namespace app {
 
 // The captions of the three single-instance probe windows. A frame child whose caption begins
@@ -20,6 +24,9 @@ inline constexpr std::array<std::string_view, 3> PROBE_WINDOW_CAPTIONS = {
 };
 // Whether a caption is a probe window's (begins with one of the three, case-sensitive).
 bool isProbeWindowCaption(std::string_view caption);
+// Whether a child of the frame other than EXCEPT has a caption that begins with CAPTION (one of
+// PROBE_WINDOW_CAPTIONS): whether that probe window is still open.
+bool isProbeWindowOpen(std::string_view caption, const gui::Window* except = nullptr);
 
 // 30554, 30553, 32026 (and 30550, 30551 with no child at all) from the frame's children.
 void CHECKVIEWS();

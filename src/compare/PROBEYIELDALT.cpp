@@ -19,7 +19,6 @@
 
 #include <QIcon>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace compare {
@@ -140,12 +139,8 @@ void PROBEYIELDALT::CLOSE()
     gui::DataWindow::CLOSE();
     // The flag stands for the picker as well: while the picker is still open, closing a view
     // leaves it set, so the picker's command stays grey and no second picker opens.
-    const auto children = frameChildren();
-    const std::string_view pickerCaption = app::PROBE_WINDOW_CAPTIONS[1];
-    app::state().lProbeViewOpen = std::any_of(children.begin(), children.end(), [&](const gui::Window* child) {
-        return child != this && child->caption().toStdString().starts_with(pickerCaption);
-    });
-    const auto count = children.size();
+    app::state().lProbeViewOpen = app::isProbeWindowOpen(app::PROBE_WINDOW_CAPTIONS[1], this);
+    const auto count = frameChildren().size();
     enableMenuItem(app::menuid::CloseActive, count > 1);
     enableMenuItem(app::menuid::CloseAll, count > 1);
     enableMenuItem(app::menuid::Cascade, count > 2);

@@ -2,6 +2,7 @@
 
 #include "app/BrowseHandoff.h"
 #include "app/Images.h"
+#include "app/MenuState.h"
 #include "app/State.h"
 #include "app/TextHelpers.h"
 #include "app/WindowsByName.h"
@@ -238,7 +239,9 @@ void AFFILLSTART::openCitation(const std::string& item)
     s.oCompareView = view;
     if (view)
         view->show(gui::ShowState::Placed);
-    s.lDiscViewOpen = false;
+    // The disciplinary window's flag is cleared only when that window is gone, so that its
+    // command does not open a second one.
+    s.lDiscViewOpen = app::isProbeWindowOpen(app::PROBE_WINDOW_CAPTIONS[0]);
     endWindow();
 }
 

@@ -3,6 +3,7 @@
 
 #include "WizardFixture.h"
 
+#include "app/MenuState.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/RichEdit.h"
 #include "platform/gui/ShellWindow.h"
@@ -231,6 +232,21 @@ TEST_F(Navigator, ACitationOpensItsCompareView)
     EXPECT_FALSE(s.lDiscViewOpen);
     EXPECT_EQ(driver.findWindow("AFFILLSTART"), nullptr);
     EXPECT_TRUE(nextWizardEnabled());
+}
+
+TEST_F(Navigator, ACitationLeavesTheDisciplinaryFlagSetWhileThatWindowIsOpen)
+{
+    auto& s = app::state();
+    s.lDiscViewOpen = true;
+    auto* disc = new wizardtest::StandIn(frame, QStringLiteral("DISC3VIEWS"));
+    disc->setCaption(QString::fromUtf8(app::PROBE_WINDOW_CAPTIONS[0].data(),
+                                       static_cast<int>(app::PROBE_WINDOW_CAPTIONS[0].size())));
+    disc->show();
+    driver.settle();
+    auto& navigator = open("Bioethics");
+    fetch(navigator, "Ethics..");
+    ASSERT_NE(standIn("PROBEYIELDALT"), nullptr);
+    EXPECT_TRUE(s.lDiscViewOpen) << "its command must not open a second disciplinary window";
 }
 
 TEST_F(Navigator, AnArticleGoesToTheClipboardTheTraceAndTheBrowser)
