@@ -125,14 +125,7 @@ void LOADURLS()
     State& s = state();
 
     xbase::Table& ovrim = openTable(s.oOvrimDbf, "OVRIM.DBF");
-    s.aWebSourceTitles.clear();
-    s.aWebSourceUrls.clear();
-    s.aWebSourceCategories.clear();
-    s.aWebSourceMin1.clear();
-    s.aWebSourceMin2.clear();
-    s.aWebSourceMin3.clear();
-    s.aWebCategoryCodes.clear();
-    s.aWebTopicCodes.clear();
+    s.clearWebSources();
     for (ovrim.goTop(); !ovrim.eof(); ovrim.skip()) {
         const kb::WebSource source = kb::readWebSource(ovrim);
         if (!source.general())

@@ -20,6 +20,13 @@ std::unique_ptr<State>& current()
 } // namespace
 
 State::State() = default;
+
+void State::clearWebSources()
+{
+    for (auto* list : {&aWebSourceTitles, &aWebSourceUrls, &aWebSourceCategories, &aWebSourceMin1,
+                       &aWebSourceMin2, &aWebSourceMin3, &aWebCategoryCodes, &aWebTopicCodes})
+        list->clear();
+}
 State::~State() = default;
 
 const std::string& State::settingsRecord(int recordNo) const

@@ -102,6 +102,8 @@ struct State {
     std::vector<std::string> aWebSourceMin3;
     std::vector<std::string> aWebCategoryCodes;
     std::vector<std::string> aWebTopicCodes;
+    // Empties the web-source table and its code lists.
+    void clearWebSources();
     // CONNOTE_TABLE
     std::vector<std::string> aConnoteTerms;    // 46 characters as read
     std::vector<std::string> aConnoteSoundEx;

@@ -53,14 +53,7 @@ protected:
     void setCatalogue(const std::vector<CatalogueRow>& rows)
     {
         app::State& s = app::state();
-        s.aWebSourceTitles.clear();
-        s.aWebSourceUrls.clear();
-        s.aWebSourceCategories.clear();
-        s.aWebSourceMin1.clear();
-        s.aWebSourceMin2.clear();
-        s.aWebSourceMin3.clear();
-        s.aWebCategoryCodes.clear();
-        s.aWebTopicCodes.clear();
+        s.clearWebSources();
         const auto addCode = [](std::vector<std::string>& codes, const std::string& code) {
             if (code.empty() || code == " ")
                 return;
