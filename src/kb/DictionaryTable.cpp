@@ -25,35 +25,34 @@ std::string upper(std::string_view text)
     return result;
 }
 
-// A file specification split into its parts. There are no drive letters here: the drive
-// is always empty, and the folder ends in '/' when it is not empty.
-struct FileSpec {
-    std::string drive;
+// A file name split into folder, name and extension; the folder ends in '/' when it is not
+// empty.
+struct FileParts {
     std::string path;
     std::string fileName;  // without extension
     std::string extension; // with its dot
 
-    static FileSpec of(std::string_view text)
+    static FileParts of(std::string_view text)
     {
-        FileSpec spec;
+        FileParts parts;
         const auto slash = text.rfind('/');
         std::string_view name = text;
         if (slash != std::string_view::npos) {
-            spec.path = std::string(text.substr(0, slash + 1));
+            parts.path = std::string(text.substr(0, slash + 1));
             name = text.substr(slash + 1);
         }
         const auto dot = name.rfind('.');
         if (dot != std::string_view::npos && dot > 0) {
-            spec.fileName = std::string(name.substr(0, dot));
-            spec.extension = std::string(name.substr(dot));
+            parts.fileName = std::string(name.substr(0, dot));
+            parts.extension = std::string(name.substr(dot));
         } else {
-            spec.fileName = std::string(name);
+            parts.fileName = std::string(name);
         }
-        return spec;
+        return parts;
     }
 
-    std::string fullPath() const { return drive + path + fileName + extension; }
-    std::string folder() const { return drive + path; }
+    std::string fullPath() const { return path + fileName + extension; }
+    std::string folder() const { return path; }
     std::string name() const { return fileName + extension; }
 };
 
@@ -67,12 +66,12 @@ std::string currentDirectory()
 }
 
 // Completes an empty folder with the current directory, and an empty file name with NAME.
-void complete(FileSpec& spec, const std::string& name)
+void complete(FileParts& parts, const std::string& name)
 {
-    if (spec.path.empty())
-        spec.path = currentDirectory();
-    if (spec.fileName.empty() && spec.extension.empty())
-        spec.fileName = name;
+    if (parts.path.empty())
+        parts.path = currentDirectory();
+    if (parts.fileName.empty() && parts.extension.empty())
+        parts.fileName = name;
 }
 
 // The file that FILENAME names in FOLDER, matched without regard to case; empty when none.
@@ -147,35 +146,35 @@ DictionaryTable& DictionaryTable::init(const Arg& fileName, const Arg& shared,
 
     // Where the file is, and whether it is the class's own file in its declared place.
     bool defaultPlace = false;
-    FileSpec spec;
+    FileParts parts;
     if (const auto* text = std::get_if<std::string>(&fileName)) {
-        FileSpec declared = FileSpec::of(m_cDbfPath + m_cName);
+        FileParts declared = FileParts::of(m_cDbfPath + m_cName);
         complete(declared, m_cName);
-        FileSpec given = FileSpec::of(*text);
+        FileParts given = FileParts::of(*text);
         complete(given, m_cName);
         if (given.fullPath() == declared.fullPath()) {
             defaultPlace = true;
-            spec = given;
+            parts = given;
         } else {
             m_cDbfPath = given.folder();
             m_cName = given.name();
-            spec = FileSpec::of(m_cDbfPath + m_cName);
+            parts = FileParts::of(m_cDbfPath + m_cName);
         }
     } else {
-        spec = FileSpec::of(m_cName);
-        spec.path = m_cDbfPath;
+        parts = FileParts::of(m_cName);
+        parts.path = m_cDbfPath;
     }
 
     // The base open.
     m_status.clear();
     m_table.reset();
     if (!isDbfntx(m_xDriver)) {
-        m_status = spec.name() + ": the table driver \"" + driverText(m_xDriver) +
+        m_status = parts.name() + ": the table driver \"" + driverText(m_xDriver) +
                    "\" is not available";
     } else {
         try {
-            const std::string folder = spec.folder().empty() ? std::string(".") : spec.folder();
-            m_table = xbase::Table::open(folder, spec.name(),
+            const std::string folder = parts.folder().empty() ? std::string(".") : parts.folder();
+            m_table = xbase::Table::open(folder, parts.name(),
                                          {m_lSharedMode.value_or(false), m_lReadOnlyMode});
         } catch (const std::exception& error) {
             m_status = error.what();
@@ -197,7 +196,7 @@ DictionaryTable& DictionaryTable::init(const Arg& fileName, const Arg& shared,
         }
 
         for (const auto& entry : indexList()) {
-            FileSpec index = FileSpec::of(entry.fileName);
+            FileParts index = FileParts::of(entry.fileName);
             index.path = m_cDbfPath;
             if (defaultPlace && !entry.folder.empty())
                 index.path = entry.folder;
