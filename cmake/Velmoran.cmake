@@ -54,13 +54,43 @@ endfunction()
 # velmoran_add_xvfb_test(NAME COMMAND cmd... [LABELS ...] [TIMEOUT s])
 # Runs a command under its own X server (xvfb-run picks a free display), for what needs a
 # real window system: the smoke test of the binary and the browser engine.
+# WM starts a window manager on that server first (frames, stacking, activation).
 function(velmoran_add_xvfb_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "WM" "TIMEOUT" "COMMAND;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 180)
   endif()
+  set(wm)
+  if(ARG_WM)
+    set(wm --wm)
+  endif()
   add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-wrap ${ARG_COMMAND})
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-wrap ${wm} ${ARG_COMMAND})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "xvfb;${ARG_LABELS}"
     RESOURCE_LOCK xserver)
+endfunction()
+
+# velmoran_add_xvfb_gtest(NAME [DEPS lib...] [LABELS ...] [TIMEOUT s] [SOURCES file...])
+# A GoogleTest program of window tests that depend on paints, focus or activation: built from
+# every .cpp in the calling folder (or SOURCES) and run as one ctest, NAME, on the xcb platform
+# under its own X server with a window manager. Events come from the event loop, as in the program.
+function(velmoran_add_xvfb_gtest name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;LABELS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name}_tests ${srcs})
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} velmoran_qt_test_main GTest::gmock)
+  target_compile_definitions(${name}_tests PRIVATE
+    VELMORAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELMORAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  set_target_properties(${name}_tests PROPERTIES AUTOMOC ON)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  velmoran_add_xvfb_test(${name} WM
+    COMMAND $<TARGET_FILE:${name}_tests> --gtest_color=no
+    LABELS ${ARG_LABELS} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
