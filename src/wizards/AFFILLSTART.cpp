@@ -107,6 +107,7 @@ void AFFILLSTART::POSTINIT()
     BUILDTREEDATA();
     control("VIEWSOURCEBUTTON").hide();
     tree.setFocus();
+    updateNextWizardItem();
 }
 
 void AFFILLSTART::BUILDTREEDATA()
@@ -187,10 +188,10 @@ void AFFILLSTART::CANCELBUTTON()
     endWindow();
 }
 
-void AFFILLSTART::CLOSE()
+void AFFILLSTART::leaveLists()
 {
-    gui::DataWindow::CLOSE();
-    enableNextWizardItem(true);
+    gui::DataWindow::leaveLists();
+    updateNextWizardItem();
 }
 
 void AFFILLSTART::EXPOSE()

@@ -3,7 +3,8 @@
 // articles and web sites the knowledge base affiliates with it, gathered once while the window
 // is built. Fetch (or a double click) takes the chosen item further: a compare view for a
 // citation, the browser window for an article or a web site; "View source" shows an
-// article's reference. Every close enables "Open next wizard" again.
+// article's reference. "Open next wizard" is grey while it is open and follows the next
+// wizard's windows left once it is gone, closed or destroyed (a close-all, a start over).
 
 #include "platform/gui/DataWindow.h"
 #include "wizards/AffiliationGathering.h"
@@ -23,13 +24,15 @@ public:
 
     void PREINIT() override;
     void POSTINIT() override;
-    void CLOSE() override;
     void EXPOSE() override;
     void TREEVIEWSELECTIONCHANGED(const gui::ControlEvent& event) override;
     void TREEVIEWMOUSEBUTTONDOUBLECLICK(const gui::ControlEvent& event) override;
 
     const AffiliationGathering& gathered() const { return *lists_; }
     const std::vector<std::string>& captionTexts() const { return aCaptionTexts; }
+
+protected:
+    void leaveLists() override;
 
 private:
     void BUILDTREEDATA();

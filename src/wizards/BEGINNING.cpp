@@ -43,13 +43,14 @@ void BEGINNING::POSTINIT()
 void BEGINNING::EXPOSE()
 {
     gui::DataDialog::EXPOSE();
-    enableNextWizardItem(false);
+    updateNextWizardItem();
 }
 
-void BEGINNING::CLOSE()
+// A cancel closes the window and a probe destroys it without CLOSE: either way it leaves here.
+void BEGINNING::leaveLists()
 {
-    gui::DataDialog::CLOSE();
-    enableNextWizardItem(true);
+    gui::DataDialog::leaveLists();
+    updateNextWizardItem();
 }
 
 void BEGINNING::CANCELBUTTON()

@@ -1,7 +1,7 @@
 #pragma once
 // The probe step of the next wizard: the focused and fuzzy probe pages on a tab control. While
-// it is on screen "Open next wizard" stays grey (every repaint greys it again); a cancel closes
-// it and enables the item, a probe destroys it without that close handling.
+// it is on screen "Open next wizard" stays grey (every repaint greys it again); once it is gone,
+// closed by a cancel or destroyed by a probe, the item follows the next wizard's windows left.
 
 #include "platform/gui/DialogWindow.h"
 
@@ -17,8 +17,10 @@ public:
     explicit BEGINNING(gui::Window* ownerWindow);
 
     void POSTINIT() override;
-    void CLOSE() override;
     void EXPOSE() override;
+
+protected:
+    void leaveLists() override;
 
 private:
     void CANCELBUTTON();

@@ -6,8 +6,14 @@
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/StatusBar.h"
+#include "wizards/AFFILLSTART.h"
+#include "wizards/BEGINNING.h"
+#include "wizards/INITIAL.h"
 
 #include <QRect>
+
+#include <algorithm>
+#include <vector>
 
 namespace wizards {
 
@@ -24,15 +30,18 @@ void setBusyPointer(bool busy)
         frame->setPointer(busy ? gui::Pointer::Busy : gui::Pointer::Arrow);
 }
 
-void enableNextWizardItem(bool on)
+void updateNextWizardItem()
 {
     gui::ShellWindow* frame = app::state().oMainShell;
     if (!frame || !frame->menu())
         return;
-    if (on)
-        frame->menu()->enableItem(app::menuid::NextWizard);
-    else
-        frame->menu()->disableItem(app::menuid::NextWizard);
+    // Window::all() holds no destroyed window: one that is leaving counts as gone.
+    const std::vector<gui::Window*> windows = gui::Window::all();
+    const bool onScreen = std::any_of(windows.begin(), windows.end(), [](gui::Window* window) {
+        return dynamic_cast<INITIAL*>(window) || dynamic_cast<BEGINNING*>(window) ||
+               dynamic_cast<AFFILLSTART*>(window);
+    });
+    frame->menu()->enableItem(app::menuid::NextWizard, !onScreen);
 }
 
 void startWizardProgress()

@@ -9,8 +9,10 @@ namespace wizards {
 
 void setStatusText(const QString& text);
 void setBusyPointer(bool busy);
-// Greys or enables item 30541 ("Open &next wizard") and its toolbar button.
-void enableNextWizardItem(bool on);
+// Item 30541 ("Open &next wizard") and its toolbar button: grey exactly while a search dialog,
+// a probe step or a navigator is on screen, enabled otherwise. Each of those windows runs it
+// when it opens, repaints and leaves the screen, whether it was closed or destroyed.
+void updateNextWizardItem();
 
 // oWizardProgress: made in the frame's status bar (440, 1; 100 x 20; range 1 to 10; unit 1),
 // shown and advanced one unit; advanced; destroyed.

@@ -31,7 +31,7 @@ INITIAL::INITIAL(gui::Window* ownerWindow) : gui::DataDialog(ownerWindow, "Initi
 
 void INITIAL::POSTINIT()
 {
-    enableNextWizardItem(false);
+    updateNextWizardItem();
     app::State& s = app::state();
     s.aFocusedAffiliations.clear();
     s.aFuzzyAffiliations.clear();
@@ -39,10 +39,11 @@ void INITIAL::POSTINIT()
     s.lNoFuzzyAffiliations = false;
 }
 
-void INITIAL::CLOSE()
+// Closed or destroyed, the dialog is off the screen: "Open next wizard" follows.
+void INITIAL::leaveLists()
 {
-    gui::DataDialog::CLOSE();
-    enableNextWizardItem(true);
+    gui::DataDialog::leaveLists();
+    updateNextWizardItem();
 }
 
 void INITIAL::EDITCHANGE(const gui::ControlEvent& event)

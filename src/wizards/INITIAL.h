@@ -14,8 +14,10 @@ public:
     explicit INITIAL(gui::Window* ownerWindow);
 
     void POSTINIT() override;
-    void CLOSE() override;
     void EDITCHANGE(const gui::ControlEvent& event) override;
+
+protected:
+    void leaveLists() override;
 
 private:
     void SEARCHBUTTON();

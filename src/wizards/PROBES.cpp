@@ -55,7 +55,7 @@ void ProbePage::POSTINIT()
             QStringLiteral("You may try a different term, or switch to one of the other modalities."));
         control("PROBEBUTTON").disable();
     }
-    enableNextWizardItem(false);
+    updateNextWizardItem();
 }
 
 void ProbePage::LISTBOXSELECT(const gui::ControlEvent& event)

@@ -3,11 +3,15 @@
 
 #include "WizardFixture.h"
 
+#include "app/WindowsByName.h"
+
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/TabControl.h"
 #include "platform/gui/ToolBar.h"
+
+#include <functional>
 
 namespace {
 
@@ -149,6 +153,45 @@ TEST_F(NextWizard, AProbeOpensTheNavigatorAndLogsTheTrimmedTerm)
     navigator.endWindow();
     driver.settle();
     EXPECT_TRUE(nextWizardEnabled()) << "the navigator's close enables it";
+}
+
+TEST_F(NextWizard, TheCommandComesBackHoweverTheNavigatorGoes)
+{
+    auto& s = app::state();
+    s.aTopicCodes = {"ECO"};
+    s.aTopicNames = {"Economy"};
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+    };
+    const Way ways[] = {
+        {"Compare, Close all data windows", [this] { EXPECT_TRUE(driver.chooseMenuItem(*frame, app::menuid::CloseAll)); }},
+        {"its toolbar button", [this] { EXPECT_TRUE(driver.pressToolButton(*frame, app::menuid::CloseAll)); }},
+        {"the next options' start over",
+         [this] {
+             app::state().cSelTopicCode1 = "ECO";
+             gui::Window* options = app::createWindowByName("NEXTOPTIONS", frame);
+             options->show();
+             driver.click(*options, "RADIOBUTTON1");
+             driver.click(*options, "OKBUTTON");
+         }},
+        {"its own Cancel", [this] { driver.click(driver.window("AFFILLSTART"), "CANCELBUTTON"); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        search("terror");
+        driver.doubleClick(driver.window("FOCUSEDPROBES"), "LISTBOX1", 3);
+        driver.settle();
+        ASSERT_NE(driver.findWindow("AFFILLSTART"), nullptr);
+        EXPECT_FALSE(nextWizardEnabled());
+
+        way.take();
+        driver.settle();
+        EXPECT_EQ(driver.findWindow("AFFILLSTART"), nullptr);
+        EXPECT_TRUE(nextWizardEnabled());
+        ASSERT_NE(frame->toolBar(), nullptr);
+        EXPECT_TRUE(frame->toolBar()->isItemEnabled(app::menuid::NextWizard)) << "the button goes with the item";
+    }
 }
 
 TEST_F(NextWizard, ProbingTheSameTermTwiceWritesTwoRows)
