@@ -18,6 +18,8 @@
 #include "wizards/Frame.h"
 #include "wizards/Lookup.h"
 
+#include <algorithm>
+
 namespace wizards {
 
 namespace {
@@ -282,12 +284,16 @@ void AFFILLSTART::openSite(const std::string& item)
 {
     if (lookUp(aCaptionTexts, item) != 0)
         return;
-    const std::size_t n = lookUp(lists_->aSiteTitles, item);
-    // A title that began with blanks, or ends like another kind of item, is not found.
-    if (n == 0 || n > lists_->aSiteUrls.size())
+    // The item's own site, by its whole title: "Neuron" opens Neuron, not the "Neuron doctrine"
+    // listed before it.
+    const auto& titles = lists_->aSiteTitles;
+    const auto own = std::find_if(titles.begin(), titles.end(),
+                                  [&item](const std::string& title) { return rtl::alltrim(title) == item; });
+    const auto n = static_cast<std::size_t>(own - titles.begin());
+    if (own == titles.end() || n >= lists_->aSiteUrls.size())
         return;
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(lists_->aSiteUrls[n - 1]);
+    s.cUrlToLoad = rtl::alltrim(lists_->aSiteUrls[n]);
     if (!app::checkUrlToLoad())
         return;
     app::addToClipboardTrace(item + " | " + s.cUrlToLoad);

@@ -95,7 +95,9 @@ void AffiliationGathering::splitSites()
     sortCaseless(aSiteTexts);
     for (const auto& text : aSiteTexts) {
         const kb::TitleUrl parts = kb::splitTitleUrl(rtl::rtrim(text));
-        if (lookUp(aSiteTitles, parts.title) != 0)
+        // Only the same title is a repeat: the look-up's prefix rule would drop "Neuron" after
+        // "Neuron doctrine".
+        if (std::find(aSiteTitles.begin(), aSiteTitles.end(), parts.title) != aSiteTitles.end())
             continue;
         aSiteTitles.push_back(parts.title);
         aSiteUrls.push_back(rtl::rtrim(parts.url));

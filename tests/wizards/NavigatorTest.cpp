@@ -295,6 +295,32 @@ TEST_F(Navigator, ADoubleClickFetchesToo)
     EXPECT_EQ(standIn("BROWSER")->url, "https://more.example/");
 }
 
+TEST_F(Navigator, ASiteWhoseTitleBeginsAnothersIsListedAndOpensItsOwnPage)
+{
+    // Sorted, each longer title comes before the one it begins with.
+    const std::pair<std::string, std::string> sites[] = {
+        {"Neuron doctrine", "https://doctrine.example/"},
+        {"Neuron", "https://neuron.example/"},
+        {"Falsifiability and the demarcation problem", "https://demarcation.example/"},
+        {"Falsifiability", "https://falsifiability.example/"},
+    };
+    std::vector<std::vector<xbase::Value>> rows;
+    for (const auto& [title, url] : sites)
+        rows.push_back({0.0, title + " | " + url});
+    app::state().oOvrimDbf.reset();
+    m_folder.write(kb::layouts::ovrimDbf(), rows);
+    app::state().oOvrimDbf = m_folder.open(kb::layouts::ovrimDbf());
+
+    EXPECT_EQ(open("Ethics").gathered().aSiteTitles,
+              (Lines{"Falsifiability and the demarcation problem", "Falsifiability", "Neuron doctrine", "Neuron"}));
+    for (const auto& [title, url] : sites) {
+        SCOPED_TRACE(title);
+        fetch(open("Ethics"), QString::fromStdString(title));
+        ASSERT_NE(standIn("BROWSER"), nullptr);
+        EXPECT_EQ(standIn("BROWSER")->url, url);
+    }
+}
+
 TEST_F(Navigator, ARefusedAddressOpensAndTracesNothing)
 {
     app::state().oOvrimDbf.reset();
