@@ -55,15 +55,20 @@ bool isProbeWindowCaption(std::string_view caption)
     return false;
 }
 
-bool isProbeWindowOpen(std::string_view caption, const gui::Window* except)
+gui::Window* findProbeWindow(std::string_view caption, const gui::Window* except)
 {
     gui::ShellWindow* frame = state().oMainShell.data();
     if (!frame)
-        return false;
-    for (const gui::Window* child : frame->children())
+        return nullptr;
+    for (gui::Window* child : frame->children())
         if (child != except && rtl::beginsWith(child->caption().toStdString(), caption))
-            return true;
-    return false;
+            return child;
+    return nullptr;
+}
+
+bool isProbeWindowOpen(std::string_view caption, const gui::Window* except)
+{
+    return findProbeWindow(caption, except) != nullptr;
 }
 
 void CHECKVIEWS()

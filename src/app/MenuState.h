@@ -24,8 +24,10 @@ inline constexpr std::array<std::string_view, 3> PROBE_WINDOW_CAPTIONS = {
 };
 // Whether a caption is a probe window's (begins with one of the three, case-sensitive).
 bool isProbeWindowCaption(std::string_view caption);
-// Whether a child of the frame other than EXCEPT has a caption that begins with CAPTION (one of
-// PROBE_WINDOW_CAPTIONS): whether that probe window is still open.
+// The first child of the frame other than EXCEPT whose caption begins with CAPTION (one of
+// PROBE_WINDOW_CAPTIONS): that probe window when it is open, else nullptr.
+gui::Window* findProbeWindow(std::string_view caption, const gui::Window* except = nullptr);
+// Whether that probe window is still open.
 bool isProbeWindowOpen(std::string_view caption, const gui::Window* except = nullptr);
 
 // 30554, 30553, 32026 (and 30550, 30551 with no child at all) from the frame's children.

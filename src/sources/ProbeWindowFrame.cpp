@@ -51,6 +51,17 @@ std::unique_ptr<gui::ProgressBar> startOpeningProgress(const QString& message, i
     return bar;
 }
 
+gui::Window* openOnce(std::string_view caption, const std::function<gui::Window*()>& make)
+{
+    gui::Window* open = app::findProbeWindow(caption);
+    if (!open)
+        return make();
+    if (open->isIconic())
+        open->show(gui::ShowState::Normal);
+    open->toTop();
+    return open;
+}
+
 void exposeProbeWindow(gui::Window& window)
 {
     for (const int item : kBrowseItems)

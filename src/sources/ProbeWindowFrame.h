@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 namespace gui {
 class ProgressBar;
@@ -20,6 +22,13 @@ void enableFrameItem(int item, bool on = true);
 // shows MESSAGE with a progress bar (range 1 to 10, step UNIT) that has taken its first step.
 // Null without a frame or without a status bar.
 std::unique_ptr<gui::ProgressBar> startOpeningProgress(const QString& message, int unit);
+
+// The class factory's step for a probe window that is open at most once: when a child of the
+// frame has a caption that begins with CAPTION, that window is brought forward (restored when it
+// is an icon) and answered; otherwise MAKE makes a new one. Every road that opens the window by
+// its class name (the frame's menu and toolbar, a browser window's menu, the probe options)
+// comes so to the one open, whatever the menu state says.
+gui::Window* openOnce(std::string_view caption, const std::function<gui::Window*()>& make);
 
 // A probe window come to the top: the "Br&owse" items greyed, WINDOW's system menu on, "Show as
 // icon only" and "Full screen" greyed when WINDOW already is so, and the menu-state functions run.

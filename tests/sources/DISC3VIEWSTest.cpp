@@ -173,6 +173,46 @@ TEST_F(Disc3Views, ClosingEnablesTheCommandAndRestoresThePointer)
     EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::DisciplineProbe)) << "it opens again";
 }
 
+TEST_F(Disc3Views, EveryRoadBringsTheOpenWindowForwardWhateverTheMenuSays)
+{
+    struct Road {
+        const char* name;
+        bool browser; // from a browser window's own menu, else from the frame's
+        bool toolButton;
+    };
+    const Road roads[] = {
+        {"the frame's menu item", false, false},
+        {"the frame's toolbar button", false, true},
+        {"File, Probe disciplinary web sources in a browser window", true, false},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        gui::Window& disc = openDisc();
+        gui::Menu* menu = m_frame->menu();
+        if (road.browser) {
+            menu = open("http://127.0.0.1/u.htm").menu();
+        } else {
+            auto* view = new StandIn(m_frame); // another view on top
+            view->show();
+        }
+        m_driver.settle();
+        ASSERT_NE(m_frame->activeChild(), &disc);
+        menu->enableItem(id::DisciplineProbe); // a menu state that says it may open
+
+        if (road.toolButton)
+            EXPECT_TRUE(m_driver.pressToolButton(*m_frame, id::DisciplineProbe));
+        else
+            EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::DisciplineProbe));
+        m_driver.settle();
+        EXPECT_EQ(m_driver.windows("DISC3VIEWS").size(), 1u) << "no second window";
+        EXPECT_EQ(m_frame->activeChild(), &disc);
+
+        m_frame->send("CLOSEALLVIEWS");
+        m_driver.closeBox(disc);
+        m_driver.settle();
+    }
+}
+
 TEST_F(Disc3Views, RepaintSetsTheFlagAgainAndTheFrameCaption)
 {
     gui::Window& disc = openDisc();

@@ -77,6 +77,40 @@ TEST_F(ViewJournals, TheCloseBoxAndTheCancelOfEveryPageCloseItAndEnableTheComman
     }
 }
 
+TEST_F(ViewJournals, TheCommandBringsTheOpenWindowForwardWhateverTheMenuSays)
+{
+    gui::Window& window = openProbeWindow();
+    struct Road {
+        const char* name;
+        bool toolButton;
+        bool minimised;
+    };
+    const Road roads[] = {
+        {"the menu item", false, false},
+        {"the toolbar button", true, false},
+        {"the menu item, the window an icon", false, true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (road.minimised)
+            window.show(gui::ShowState::Iconic);
+        (new BrowserStandIn(m_frame))->show(); // another view on top
+        m_driver.settle();
+        ASSERT_NE(m_frame->activeChild(), &window);
+        m_frame->menu()->enableItem(id::JournalProbe); // a menu state that says it may open
+
+        if (road.toolButton)
+            EXPECT_TRUE(m_driver.pressToolButton(*m_frame, id::JournalProbe));
+        else
+            EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::JournalProbe));
+        m_driver.settle();
+        EXPECT_EQ(m_driver.windows("VIEWJOURNALS").size(), 1u) << "no second window";
+        EXPECT_EQ(m_frame->activeChild(), &window);
+        EXPECT_FALSE(window.isIconic());
+        EXPECT_TRUE(app::state().lJournalViewOpen);
+    }
+}
+
 TEST_F(ViewJournals, AltWithTheUnderlinedLetterSelectsThePage)
 {
     gui::Window& window = openProbeWindow();

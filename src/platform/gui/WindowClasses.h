@@ -16,7 +16,8 @@ using Factory = std::function<Window*(Window* owner)>;
 
 void add(std::string_view className, Factory factory);
 bool has(std::string_view className);
-// A new window of that class with that owner, not shown; nullptr when the name is unknown.
+// A new window of that class with that owner, not shown; nullptr when the name is unknown. The
+// factory of a window that is open at most once hands back the one open instead.
 Window* create(std::string_view className, Window* owner);
 
 // Registers T, whose constructor takes the owner.
