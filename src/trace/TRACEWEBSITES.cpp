@@ -78,9 +78,17 @@ void TRACEWEBSITES::chooseRoute()
 {
     const app::State& s = app::state();
     cTraceTitle = rtl::alltrim(traceLineTitle(cSelectedLine));
-    nSiteMatch = rtl::ascan(s.aWebSourceTitles, cTraceTitle);
-    nArticleMatch = rtl::ascan(s.aArticleTitles, cTraceTitle);
-    nTraceMatch = rtl::ascan(lines_, cTraceTitle);
+    if (cTraceTitle.empty()) {
+        // A visit of a page without a title: an empty text would match the first entry of
+        // every list, so no catalogue is searched and the row's own URL opens.
+        nSiteMatch = 0;
+        nArticleMatch = 0;
+        nTraceMatch = static_cast<std::size_t>(control<gui::ListBox>("WEBLISTBOX").currentItemNo());
+    } else {
+        nSiteMatch = rtl::ascan(s.aWebSourceTitles, cTraceTitle);
+        nArticleMatch = rtl::ascan(s.aArticleTitles, cTraceTitle);
+        nTraceMatch = rtl::ascan(lines_, cTraceTitle);
+    }
     if (nSiteMatch > 0) {
         SELECTEDURL();
     } else if (nArticleMatch > 0) {

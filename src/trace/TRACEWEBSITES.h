@@ -3,7 +3,8 @@
 // window (visit-trace rows of level 1), newest first. A trace line holds only a title and a
 // date, so the site is found again by its title: first in the web-source catalogue
 // (SELECTEDURL), then in the article catalogue (SELECTEDJRL), last in the page's own list
-// (SELECTEXT). Each route sets the hand-off globals its own way, puts title and URL on the
+// (SELECTEXT); a line without a title matches nothing and takes the last route with its own
+// URL. Each route sets the hand-off globals its own way, puts title and URL on the
 // clipboard, closes the trace wizard and asks the frame for a browser window.
 
 #include "platform/gui/DataWindow.h"

@@ -246,6 +246,27 @@ TEST_F(WebSitePageTest, OwnListRouteOpensTheNewestLineBeginningWithTheTitle)
     ASSERT_EQ(made().size(), 1u);
 }
 
+TEST_F(WebSitePageTest, AnEmptyTitleMatchesNothingAndItsRowsOwnUrlOpens)
+{
+    // A bookmark of a page without a title; an empty text would begin every catalogue entry.
+    for (const char* title : {"", "   "}) {
+        SCOPED_TRACE('"' + std::string(title) + '"');
+        app::State& s = app::state();
+        s.lSkipNextOptions = false;
+        s.cSelTopicCode1 = "old";
+        // Newest first: the titled visit is line 1, the untitled one line 2.
+        fetch({visit(1, title, "http://untitled.test/", "01/01/2026"),
+               visit(1, "Moon", "http://moon.test/", "02/01/2026")},
+              2);
+        ASSERT_EQ(made().size(), 1u);
+        EXPECT_EQ(made()[0].urlToLoad, "http://untitled.test/");
+        EXPECT_EQ(s.cSelTopicCode1, "old") << "no catalogue entry was taken";
+        EXPECT_TRUE(s.lSkipNextOptions);
+        EXPECT_EQ(clipboard(), " | http://untitled.test/");
+        EXPECT_EQ(visitRows().size(), 2) << "no visit is logged";
+    }
+}
+
 TEST_F(WebSitePageTest, TitleFoundNowhereClosesTheWizardAndOpensNothing)
 {
     fetch({visit(1, "  Indented", "http://i.test/", "01/01/2026")}, 1);
