@@ -33,12 +33,13 @@ std::string probeLogRowText(std::string_view term, std::chrono::year_month_day d
     return probeLogTermPart(term) + kSeparator + rtl::dateText(date);
 }
 
-std::string probeLogRowTerm(std::string_view row)
+ProbeLogRow splitProbeLogRow(std::string_view row)
 {
-    const auto separator = rtl::at(kSeparator, row);
-    if (separator == 0)
-        return rtl::rtrim(row);
-    return rtl::left(row, static_cast<long long>(separator) - 1);
+    const std::string_view separator = kSeparator;
+    const auto bar = row.rfind(separator);
+    if (bar == std::string_view::npos)
+        return {rtl::rtrim(row), {}};
+    return {std::string(row.substr(0, bar)), rtl::rtrim(row.substr(bar + separator.size()))};
 }
 
 void appendProbeLogRow(xbase::Table& log, std::string_view term, TermTraceLevel level,

@@ -68,8 +68,9 @@ void TRACECITATIONS::LISTBOXCLICK(const gui::ControlEvent& event)
 
 std::string TRACECITATIONS::searchTextOfLine(const std::string& line)
 {
-    const auto bar = rtl::at(" |", line);
-    return bar ? rtl::left(line, static_cast<long long>(bar)) : line;
+    // The blank before the bar stays, so that the term matches only a topic whose stored text
+    // goes on with a blank.
+    return kb::splitProbeLogRow(line).term + " ";
 }
 
 std::optional<std::size_t> TRACECITATIONS::findTopic(const std::string& searchText)

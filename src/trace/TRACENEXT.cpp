@@ -64,8 +64,7 @@ void TRACENEXT::LISTBOXCLICK(const gui::ControlEvent& event)
 
 std::string TRACENEXT::termOfLine(const std::string& line)
 {
-    const auto bar = rtl::at("|", line);
-    std::string term = rtl::alltrim(bar ? rtl::left(line, static_cast<long long>(bar) - 1) : line);
+    std::string term = rtl::alltrim(kb::splitProbeLogRow(line).term);
     term.erase(std::remove(term.begin(), term.end(), '.'), term.end());
     return term;
 }

@@ -21,8 +21,8 @@ public:
     void LISTBOXSELECT(const gui::ControlEvent& event) override;
     void LISTBOXCLICK(const gui::ControlEvent& event) override;
 
-    // The term a listed line hands to the navigator: the text before its first "|", without
-    // blanks at its ends, with every "." removed.
+    // The term a listed line hands to the navigator: the row's term (the text before its last
+    // " | ", kb::splitProbeLogRow), without blanks at its ends, with every "." removed.
     static std::string termOfLine(const std::string& line);
 
 private:

@@ -51,6 +51,7 @@ TEST_F(TraceTest, NextPageTermOfLine)
         {"Item . | 01/01/2026", "Item "},
         {"St. Elmo's fire | 01/01/2026", "St Elmo's fire"},
         {"   Padded term   | 01/01/2026", "Padded term"},
+        {"Kuhn | Popper: Lakatos | 01/01/2026", "Kuhn | Popper: Lakatos"},
         {"No bar at all  ", "No bar at all"},
     };
     for (const auto& [line, term] : cases)
@@ -78,6 +79,17 @@ TEST_F(TraceTest, NextPageFetchDestroysTheWizardThenOpensTheNavigator)
         EXPECT_FALSE(made()[0].traceWizardOpen) << "the wizard goes before the navigator opens";
         EXPECT_EQ(probeRows().size(), 2) << "the page logs nothing";
     }
+}
+
+TEST_F(TraceTest, NextPageReadsATermThatHoldsABarWhole)
+{
+    // A site title the navigator logged, cut to the 45 characters of a logged term.
+    const std::string term = "Kuhn | Popper: Lakatos and the 1965 London co";
+    writeTables({}, {logged(1, term + " | 01/01/2026")});
+    openTraceWizard();
+    m_driver.doubleClick(page("TRACENEXT"), "NEXTLISTBOX", 1);
+    ASSERT_EQ(made().size(), 1u);
+    EXPECT_EQ(made()[0].affiliationTerm, term) << "the date follows the last \" | \"";
 }
 
 TEST_F(TraceTest, CancelOnAnyPageEndsTheWizardAndOpensNothing)
@@ -124,8 +136,11 @@ TEST_F(CitationPageTest, FetchOpensTheViewOfTheFirstTopicBeginningWithTheSearchT
         {"two blanks before the bar need two blanks after the words", "Light  | 01/01/2026", "Light  ", 9, 10},
         {"a topic cut short in the log", longTopic.substr(0, 45) + " | 01/01/2026",
          longTopic.substr(0, 45) + " ", 11, 12},
+        {"a topic that holds a bar: the date follows the last", "Kuhn | Popper | 01/01/2026", "Kuhn | Popper ", 13,
+         14},
     };
-    setTopics({{"Gravity", 3, 4}, {"Light waves", 7, 8}, {"Light", 9, 10}, {longTopic, 11, 12}});
+    setTopics({{"Gravity", 3, 4}, {"Light waves", 7, 8}, {"Light", 9, 10}, {longTopic, 11, 12}, {"Kuhn", 5, 6},
+               {"Kuhn | Popper", 13, 14}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         made().clear();
