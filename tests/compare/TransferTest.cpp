@@ -297,7 +297,9 @@ TEST_F(TransferDialogs, TabInTheOptionsReachesTheButtonsAndTheFocusStartsOnTheLi
     auto& view = openView(1);
     auto& dialog = openTransfer(view, true);
     m_driver.click(dialog, "SELECTELEMENTS");
+    bool driven = false;
     m_driver.whenModal([&](gui::Window& options) {
+        driven = true;
         m_driver.settle();
         EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
         m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1); // enables "&Next"
@@ -313,6 +315,7 @@ TEST_F(TransferDialogs, TabInTheOptionsReachesTheButtonsAndTheFocusStartsOnTheLi
         m_driver.click(options, "CANCELBUTTON");
     });
     m_driver.click(dialog, "NEXTBUTTON");
+    EXPECT_TRUE(driven);
     EXPECT_EQ(m_driver.unexpectedModals(), 0);
 }
 
