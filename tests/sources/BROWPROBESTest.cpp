@@ -166,24 +166,31 @@ bool wholeInside(const QWidget* widget, const QWidget* top)
 TEST_F(BrowProbes, ThePickerOpensAtASizeThatShowsEveryControl)
 {
     compare::registerCompareWindows();
-    proceed(1);
-    gui::Window* picker = m_driver.findWindowByCaption("Traditional topics to probe");
-    ASSERT_NE(picker, nullptr);
-    EXPECT_GE(picker->size().width(), 600);
-    EXPECT_GE(picker->size().height(), 300);
-    for (int tab = 0; tab < 2; ++tab) {
-        m_driver.chooseTab(*picker, "TABCONTROL1", tab);
-        m_driver.settle();
-        gui::Window* page = picker->control<gui::TabControl>("TABCONTROL1").currentPage();
-        ASSERT_NE(page, nullptr);
-        for (gui::Window* window : {picker, page})
-            for (const gui::Control* control : window->controls()) {
-                const QWidget* widget = control->widget();
-                if (!widget->isVisibleTo(picker->frameWidget()))
-                    continue; // the hidden switches and the picture's frame
-                EXPECT_TRUE(wholeInside(widget, picker->frameWidget()))
-                    << page->name().toStdString() << " " << control->name().toStdString() << " is cut off";
-            }
+    // Opened new, then shown again after the reader maximised it.
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "shown again" : "opened");
+        if (maximised)
+            m_driver.findWindowByCaption("Traditional topics to probe")->show(gui::ShowState::Zoomed);
+        proceed(1);
+        gui::Window* picker = m_driver.findWindowByCaption("Traditional topics to probe");
+        ASSERT_NE(picker, nullptr);
+        EXPECT_FALSE(picker->isZoomed());
+        EXPECT_GE(picker->size().width(), 600);
+        EXPECT_GE(picker->size().height(), 300);
+        for (int tab = 0; tab < 2; ++tab) {
+            m_driver.chooseTab(*picker, "TABCONTROL1", tab);
+            m_driver.settle();
+            gui::Window* page = picker->control<gui::TabControl>("TABCONTROL1").currentPage();
+            ASSERT_NE(page, nullptr);
+            for (gui::Window* window : {picker, page})
+                for (const gui::Control* control : window->controls()) {
+                    const QWidget* widget = control->widget();
+                    if (!widget->isVisibleTo(picker->frameWidget()))
+                        continue; // the hidden switches and the picture's frame
+                    EXPECT_TRUE(wholeInside(widget, picker->frameWidget()))
+                        << page->name().toStdString() << " " << control->name().toStdString() << " is cut off";
+                }
+        }
     }
 }
 
