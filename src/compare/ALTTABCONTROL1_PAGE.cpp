@@ -242,11 +242,13 @@ void ElementPage::WHICHMETAPHORS1()
     auto& g = app::state();
     auto& list = focused() ? g.aFocusedMetaphors : g.aFuzzyMetaphors;
     aMetaphorNumbers.clear();
+    aMemberMetaphors.clear();
     list = {};
     if (lists_.elementNumbers.empty() || nMember < 1 || nMember > lists_.size())
         return;
     list = kb::affiliationList(*g.oDravelinDbf, lists_.elementNumbers[static_cast<std::size_t>(nMember - 1)],
                                g.aMetaphors);
+    aMemberMetaphors = list;
     for (const auto& metaphor : list)
         aMetaphorNumbers.push_back(metaphor.number);
 }

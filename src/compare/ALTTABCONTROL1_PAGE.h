@@ -6,6 +6,7 @@
 
 #include "compare/ElementLists.h"
 #include "compare/PageRules.h"
+#include "kb/Metaphors.h"
 #include "platform/gui/DataWindow.h"
 
 #include <string>
@@ -25,6 +26,9 @@ public:
     int members() const { return nMembers; } // nMembers
     int slot() const { return nSlot; }       // nSlot
     const std::vector<int>& metaphorNumbers() const { return aMetaphorNumbers; }
+    // The metaphors and modes of the member on show, as this page built them last (the shared
+    // list follows whichever page of its kind built one last, in any view).
+    const std::vector<kb::Metaphor>& memberMetaphors() const { return aMemberMetaphors; }
     int selectedMetaphor() const { return nSelectedMetaphor; }
 
     void PREINIT() override;
@@ -78,6 +82,7 @@ private:
     std::string cMembersNo;
     int nSlot = 0;
     std::vector<int> aMetaphorNumbers;
+    std::vector<kb::Metaphor> aMemberMetaphors;
     int nSelectedMetaphor = 0;
 };
 

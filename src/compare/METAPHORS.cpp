@@ -1,6 +1,8 @@
 #include "compare/METAPHORS.h"
 
+#include "compare/ALTTABCONTROL1_PAGE.h"
 #include "compare/Commands.h"
+#include "compare/PROBEYIELDALT.h"
 #include "compare/TransferText.h"
 #include "app/State.h"
 #include "app/TextHelpers.h"
@@ -220,8 +222,13 @@ void MetaphorTransferDialog::construct()
 {
     PREINIT();
     build();
+    // The metaphors of the member on show in the view's own page; the shared list may have been
+    // built since by a page of another view.
     const auto& g = app::state();
-    aMetaphorLines = focused_ ? g.aFocusedMetaphors : g.aFuzzyMetaphors;
+    if (const auto* view = dynamic_cast<const PROBEYIELDALT*>(owner()))
+        aMetaphorLines = focused_ ? view->focusedPage().memberMetaphors() : view->fuzzyPage().memberMetaphors();
+    else
+        aMetaphorLines = focused_ ? g.aFocusedMetaphors : g.aFuzzyMetaphors;
     auto& list = control<gui::ListBox>(listName());
     list.setTextColor(gui::predefinedColor(gui::color::Blue));
     list.setBackground(gui::predefinedColor(gui::color::White));

@@ -164,8 +164,9 @@ TRANSFERFUZZY::TRANSFERFUZZY(gui::Window* view)
 
 // --- the options dialogs ----------------------------------------------------------------------
 
+// Modal: while the reader picks the members, the view under the dialog cannot move on.
 TransferOptionsDialog::TransferOptionsDialog(gui::Window* view, bool focused)
-    : gui::DataDialog(view, focused ? "TransferFocusedOptions" : "TransferFuzzyOptions"),
+    : gui::DataDialog(view, focused ? "TransferFocusedOptions" : "TransferFuzzyOptions", gui::Modality::Modal),
       focused_(focused)
 {
     on("NEXTBUTTON", &TransferOptionsDialog::NEXTBUTTON);

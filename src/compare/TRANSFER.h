@@ -1,8 +1,8 @@
 #pragma once
 // Transfer Out: TRANSFERFOCUSED and TRANSFERFUZZY copy the member on show, a selection of the
 // view's members or all of them, at one of four detail levels, to the clipboard or a file. A
-// selection is made in TRANSFERFOCUSEDOPTIONS / TRANSFERFUZZYOPTIONS, to which the dialog
-// hands the level and the destination.
+// selection is made in TRANSFERFOCUSEDOPTIONS / TRANSFERFUZZYOPTIONS, modal dialogs to which
+// the dialog hands the level and the destination.
 
 #include "platform/gui/DialogWindow.h"
 

@@ -2,16 +2,20 @@
 
 #include "app/Images.h"
 #include "app/State.h"
-#include "kb/TitleUrl.h"
 #include "kb/VisitTrace.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateText.h"
+#include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
 #include "resources/DisciplinaryTemplates.h"
 #include "sources/DiscLinkTable.h"
+
+#include <QUrl>
+
+#include <optional>
 
 namespace sources {
 
@@ -26,6 +30,19 @@ void setFramePointerArrow()
 {
     if (gui::ShellWindow* frame = app::state().oMainShell)
         frame->setPointer(gui::Pointer::Arrow);
+}
+
+// The address as the row keeps it: an http or https address that names a host, in its encoded
+// form (the host in ACE, path and query percent-encoded), which Windows-1252 holds whole, so the
+// row opens the page the reader typed. Nothing for any other text: such a row could never open.
+std::optional<std::string> storableAddress(const std::string& typed)
+{
+    const QUrl url(QString::fromStdString(rtl::alltrim(typed)), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty())
+        return std::nullopt;
+    return url.toEncoded().toStdString();
 }
 
 } // namespace
@@ -55,10 +72,23 @@ void ADD_ADDITION::ADDBUTTON()
         return;
     }
 
-    // An address too long for the row is refused before anything changes, so the reader can
-    // shorten it.
-    if (!kb::composeTitleUrl(description, url, kBookUrlWidth)) {
-        gui::messageBox(this, kCaption, QStringLiteral("This address is too long to be kept as one of your links."),
+    // What cannot be stored whole is refused before anything changes; the dialog stays with
+    // the texts, so the reader can mend them.
+    const std::optional<std::string> address = storableAddress(url);
+    if (!address) {
+        gui::messageBox(this, kCaption,
+                        QStringLiteral("Only web addresses that begin with http:// or https:// and name a site can be "
+                                       "kept, as in the example above."),
+                        gui::BoxButtons::Ok, gui::BoxIcon::Warning);
+        return;
+    }
+    const auto rowLength = static_cast<long long>(rtl::length(rtl::alltrim(description)) + rtl::length(" | ")
+                                                  + rtl::length(*address));
+    if (rowLength > kBookUrlWidth) {
+        gui::messageBox(this, kCaption,
+                        QStringLiteral("The description and the address are too long to be kept together. Please "
+                                       "remove %1 character(s).")
+                            .arg(rowLength - kBookUrlWidth),
                         gui::BoxButtons::Ok, gui::BoxIcon::Warning);
         return;
     }
@@ -75,7 +105,8 @@ void ADD_ADDITION::ADDBUTTON()
                 child->endWindow();
     }
 
-    kb::appendUrlTrace(*trace, description, url, kb::UrlTraceLevel::ADDED_SITE, rtl::localDate(rtl::clock().now()));
+    kb::appendUrlTrace(*trace, description, *address, kb::UrlTraceLevel::ADDED_SITE,
+                       rtl::localDate(rtl::clock().now()));
     closeDialog();
     setFramePointerArrow();
 }

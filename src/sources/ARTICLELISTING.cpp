@@ -1,5 +1,6 @@
 #include "sources/ARTICLELISTING.h"
 
+#include "app/ArticleAddress.h"
 #include "app/BrowseHandoff.h"
 #include "app/CitationText.h"
 #include "app/Images.h"
@@ -116,8 +117,8 @@ void ARTICLELISTING::LISTBOXCLICK(const gui::ControlEvent& event)
 
 // Opens the article on the selected line: its topic codes for the next wizard, a visit row in
 // the trace, its plain reference on the clipboard, and a browser window on its URL; then the
-// listing ends. An address the browser may not open gets the hand-off's message, and the
-// listing stays for another choice.
+// listing ends. An article without an address, or with one the browser may not open, gets a
+// message, and the listing stays for another choice.
 void ARTICLELISTING::FETCHBUTTON()
 {
     if (selected_ < 1 || selected_ > static_cast<int>(numbers_.size()))
@@ -131,6 +132,8 @@ void ARTICLELISTING::FETCHBUTTON()
         endWindow();
         return;
     }
+    if (!app::checkArticleAddress(urls_[i]))
+        return;
     g.cUrlToLoad = urls_[i];
     if (!app::checkUrlToLoad())
         return;

@@ -9,6 +9,7 @@
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/RadioButtonGroup.h"
 #include "platform/gui/ShellWindow.h"
+#include "platform/gui/Template.h"
 #include "platform/gui/ToolBar.h"
 #include "resources/DisciplinaryTemplates.h"
 #include "sources/DiscLinkTable.h"
@@ -21,8 +22,20 @@ namespace {
 
 const QString kCaption = QStringLiteral("Velmoran's alternative probe options. . .");
 
-// The size the topic-probe picker is given.
+// The size the topic-probe picker is given, at the least.
 const QSize kPickerSize(600, 300);
+
+// The picker's size: 600 by 300, grown to what its template needs, so that every control shows
+// (at 600 by 300 the picker's pages lose their buttons).
+QSize pickerSize(const gui::Window& picker)
+{
+    const gui::Template* t = picker.windowTemplate();
+    if (!t)
+        return kPickerSize;
+    const QSize client = gui::DialogUnits(t->qfont()).size(t->width, t->height);
+    const QSize decoration = picker.size() - picker.canvasArea().size();
+    return kPickerSize.expandedTo(client + decoration);
+}
 
 // The first child of the frame whose caption begins with TEXT (case-sensitive).
 gui::Window* openWindow(const gui::ShellWindow& frame, const QString& text)
@@ -86,11 +99,12 @@ void BROWPROBES::PROCEEDBUTTON()
         if (picker) {
             // Show state 3: restored at its size, also when a maximised window was active (the
             // frame then maximises the window it activates).
-            picker->setSize(kPickerSize);
+            const QSize size = pickerSize(*picker);
+            picker->setSize(size);
             picker->show(gui::ShowState::Normal);
             if (picker->isZoomed()) {
                 picker->show(gui::ShowState::Normal);
-                picker->setSize(kPickerSize);
+                picker->setSize(size);
             }
             s.lProbeViewOpen = true;
         }

@@ -1,5 +1,6 @@
 #include "trace/TRACEWEBSITES.h"
 
+#include "app/ArticleAddress.h"
 #include "app/BrowseHandoff.h"
 #include "app/State.h"
 #include "app/TextHelpers.h"
@@ -133,6 +134,8 @@ void TRACEWEBSITES::SELECTEDJRL()
     if (!article)
         return;
     const std::string url = at(s.aArticleUrls, nArticleMatch);
+    if (!app::checkArticleAddress(url))
+        return;
     if (!app::isOpenableAddress(url)) {
         s.cUrlToLoad = url;
         app::checkUrlToLoad();

@@ -1,5 +1,6 @@
 #include "wizards/AFFILLSTART.h"
 
+#include "app/ArticleAddress.h"
 #include "app/BrowseHandoff.h"
 #include "app/Images.h"
 #include "app/MenuState.h"
@@ -263,6 +264,8 @@ void AFFILLSTART::openArticle(const std::string& item)
     if (!record)
         return;
 
+    if (!app::checkArticleAddress(record->url))
+        return;
     app::State& s = app::state();
     s.cUrlToLoad = rtl::alltrim(record->url);
     if (!app::checkUrlToLoad())

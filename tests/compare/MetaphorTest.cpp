@@ -138,7 +138,6 @@ TEST_F(Metaphors, TheFuzzyDescriptionLeadsToItsOwnTransferAndObservations)
     auto& s = app::state();
     s.aFuzzyMetaphorTexts = {app::rtfStuffText("Fuzzy main"), app::rtfStuffText("Fuzzy source")};
     s.cFuzzyMetaphorSoWhat = app::rtfStuffText("Fuzzy observations");
-    s.aFuzzyMetaphors = {{"Anchor", 1}};
     for (const char* button : {"TRANSFERBUTTON", "SOWHATBUTTON"}) {
         auto* dialog = new compare::METAPHORSFUZZY(&view);
         dialog->show();
@@ -150,8 +149,44 @@ TEST_F(Metaphors, TheFuzzyDescriptionLeadsToItsOwnTransferAndObservations)
     }
     auto& transfer = m_driver.window("METAPHORSFUZZYTRANSFER");
     EXPECT_EQ(transfer.owner(), &view) << "the view, the description's owner";
-    EXPECT_EQ(m_driver.lines(transfer, "FUZ_META_TRANSLIST"), QStringList{"Anchor"});
+    EXPECT_EQ(m_driver.lines(transfer, "FUZ_META_TRANSLIST"), QStringList{"Zenith"}) << "the fuzzy member 21";
     EXPECT_EQ(m_driver.window("METAPHORSFUZZYSOWHAT").owner(), &view) << "it outlives the description";
+}
+
+// A view opened later builds the shared metaphor lists anew; the transfer dialogs of the first
+// view still list the metaphors of that view's own member.
+TEST_F(Metaphors, EachTransferListsTheMetaphorsOfItsOwnViewsMember)
+{
+    auto& first = openView(1); // focused member 11: Anchor, Bridge, Zenith; fuzzy member 21: Zenith
+    openView(2);               // "Beta": no focused member; fuzzy member 12 has no metaphor
+    ASSERT_TRUE(app::state().aFocusedMetaphors.empty());
+    ASSERT_TRUE(app::state().aFuzzyMetaphors.empty());
+
+    gui::Window* focused = describe(first, "Anchor");
+    ASSERT_NE(focused, nullptr);
+    auto* fuzzy = new compare::METAPHORSFUZZY(&first);
+    fuzzy->show();
+    struct Case {
+        gui::Window* description;
+        const char* transfer;
+        const char* list;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {focused, "METAPHORSFOCUSEDTRANSFER", "FOC_META_TRANSLIST", {"Anchor", "Bridge", "Zenith"}},
+        {fuzzy, "METAPHORSFUZZYTRANSFER", "FUZ_META_TRANSLIST", {"Zenith"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transfer);
+        m_driver.click(*c.description, "TRANSFERBUTTON");
+        m_driver.settle();
+        auto& transfer = m_driver.window(c.transfer);
+        EXPECT_EQ(transfer.owner(), &first);
+        EXPECT_EQ(m_driver.lines(transfer, c.list), c.lines);
+        m_driver.select(transfer, c.list, 1);
+        EXPECT_EQ(dynamic_cast<compare::MetaphorTransferDialog&>(transfer).transferMetaphors().front(),
+                  c.lines.first() == "Anchor" ? 1 : 50);
+    }
 }
 
 TEST_F(Metaphors, TheFuzzyObservationsShowTheFuzzySidesText)

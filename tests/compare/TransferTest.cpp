@@ -9,8 +9,12 @@
 #include "kb/Element.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Control.h"
+#include "platform/gui/DialogWindow.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/StatusBar.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -165,25 +169,30 @@ TEST_F(TransferDialogs, ASelectionIsMadeInTheOptionsDialogInMemberOrder)
     auto& dialog = openTransfer(view, true);
     m_driver.click(dialog, "SELECTELEMENTS");
     m_driver.slide(dialog, "VERTICALSLIDER1", 2);
+    const auto& s = app::state();
+    bool driven = false;
+    m_driver.whenModal([&](gui::Window& window) {
+        driven = true;
+        EXPECT_EQ(m_driver.findWindow("TRANSFERFOCUSED"), nullptr);
+        auto& options = dynamic_cast<compare::TransferOptionsDialog&>(window);
+        EXPECT_EQ(options.caption(), "Transfer Out Which Citations ?");
+        const QStringList lines = m_driver.lines(options, "TRANSFERCITATIONOPTIONSFOCUSED");
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_TRUE(lines[0].startsWith("   1  | Eleven main text")) << lines[0].toStdString();
+        EXPECT_FALSE(enabled(options, "NEXTBUTTON"));
+        EXPECT_EQ(s.nTransferDetail, 2);
+        EXPECT_TRUE(s.lTransferToClipboard);
+
+        m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 3);
+        m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1);
+        EXPECT_EQ(options.transferElements(), (std::vector<std::int32_t>{11, 13})) << "list order, not click order";
+        EXPECT_TRUE(enabled(options, "NEXTBUTTON"));
+        m_driver.click(options, "NEXTBUTTON");
+    });
     m_driver.click(dialog, "NEXTBUTTON");
     m_driver.settle();
-    EXPECT_EQ(m_driver.findWindow("TRANSFERFOCUSED"), nullptr);
-    auto& options = dynamic_cast<compare::TransferOptionsDialog&>(m_driver.window("TRANSFERFOCUSEDOPTIONS"));
-    EXPECT_EQ(options.caption(), "Transfer Out Which Citations ?");
-    const QStringList lines = m_driver.lines(options, "TRANSFERCITATIONOPTIONSFOCUSED");
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith("   1  | Eleven main text")) << lines[0].toStdString();
-    EXPECT_FALSE(enabled(options, "NEXTBUTTON"));
-    const auto& s = app::state();
-    EXPECT_EQ(s.nTransferDetail, 2);
-    EXPECT_TRUE(s.lTransferToClipboard);
-
-    m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 3);
-    m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1);
-    EXPECT_EQ(options.transferElements(), (std::vector<std::int32_t>{11, 13})) << "list order, not click order";
-    EXPECT_TRUE(enabled(options, "NEXTBUTTON"));
-    m_driver.click(options, "NEXTBUTTON");
-    m_driver.settle();
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(m_driver.unexpectedModals(), 0);
     EXPECT_EQ(clipboard(), app::rtfClearText(" " + block("Eleven main text", "Source seven", "", 2) +
                                              block("Thirteen main text", "Source seven", "", 2)));
     EXPECT_TRUE(s.lTransferOptionsEnded);
@@ -191,38 +200,63 @@ TEST_F(TransferDialogs, ASelectionIsMadeInTheOptionsDialogInMemberOrder)
     EXPECT_EQ(m_driver.findWindow("TRANSFERFOCUSEDOPTIONS"), nullptr);
 }
 
-// Each options dialog transfers at the level and to the place chosen in the Transfer Out
-// dialog that opened it, though another Transfer Out has chosen otherwise since.
-TEST_F(TransferDialogs, TwoOptionsDialogsKeepTheirOwnLevelAndDestination)
+// The options dialogs are modal: while one is open the reader works only in it, so the page
+// under it cannot move to another member; its transfer goes at the level and to the place the
+// Transfer Out dialog chose.
+TEST_F(TransferDialogs, TheOptionsDialogsAreModal)
 {
+    struct Case {
+        bool focused;
+        const char* list;
+        int level;
+        const char* destination;
+        const char* position; // of the page under the dialog
+    };
+    const Case cases[] = {
+        {true, "TRANSFERCITATIONOPTIONSFOCUSED", 2, "TOCLIPBOARD", "Member 1 of 4"},
+        {false, "TRANSFERCITATIONOPTIONSFUZZY", 0, "TOFILE", "Member 1 of 2"},
+    };
     auto& view = openView(1);
-    const auto chooseSelection = [&](int level, const char* destination) -> gui::Window& {
-        auto& dialog = openTransfer(view, true);
+    const auto path = m_kb.path() / "selection.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        gui::Window& page = c.focused ? static_cast<gui::Window&>(view.focusedPage()) : view.fuzzyPage();
+        m_driver.chooseTab(view, "ALTTABCONTROL1", c.focused ? 0 : 1);
+        auto& dialog = openTransfer(view, c.focused);
         m_driver.click(dialog, "SELECTELEMENTS");
-        m_driver.click(dialog, destination);
-        m_driver.slide(dialog, "VERTICALSLIDER1", level);
+        m_driver.click(dialog, c.destination);
+        m_driver.slide(dialog, "VERTICALSLIDER1", c.level);
+        // A click on the page's "Next element" as the window system delivers it.
+        const auto clickNext = [&] {
+            QWidget* next = page.control("BUTTON_NEXT").widget();
+            QTest::mouseClick(next->window()->windowHandle(), Qt::LeftButton, {},
+                              next->mapTo(next->window(), next->rect().center()));
+            m_driver.settle();
+        };
+        bool driven = false;
+        m_driver.whenModal([&](gui::Window& options) {
+            driven = true;
+            EXPECT_TRUE(dynamic_cast<gui::DialogWindow&>(options).isRunningModal());
+            EXPECT_EQ(QApplication::activeModalWidget(), options.frameWidget());
+            clickNext();
+            EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), c.position) << "the page did not move";
+            m_driver.select(options, c.list, 1);
+            m_driver.answerNextSaveAs(QString::fromStdString(path.string()));
+            m_driver.click(options, "NEXTBUTTON");
+        });
+        gui::Clipboard().insert(QStringLiteral("before"));
         m_driver.click(dialog, "NEXTBUTTON");
         m_driver.settle();
-        return m_driver.window("TRANSFERFOCUSEDOPTIONS");
-    };
-    auto& toClipboard = chooseSelection(2, "TOCLIPBOARD");
-    auto& toFile = chooseSelection(0, "TOFILE");
-    ASSERT_NE(&toClipboard, &toFile);
-
-    gui::Clipboard().insert(QStringLiteral("before"));
-    m_driver.select(toClipboard, "TRANSFERCITATIONOPTIONSFOCUSED", 1);
-    m_driver.click(toClipboard, "NEXTBUTTON");
-    m_driver.settle();
-    EXPECT_TRUE(m_driver.saveAsDialogs().empty());
-    EXPECT_EQ(clipboard(), app::rtfClearText(" " + block("Eleven main text", "Source seven", "", 2)));
-
-    const auto path = m_kb.path() / "selection.txt";
-    m_driver.answerNextSaveAs(QString::fromStdString(path.string()));
-    m_driver.select(toFile, "TRANSFERCITATIONOPTIONSFOCUSED", 3);
-    m_driver.click(toFile, "NEXTBUTTON");
-    m_driver.settle();
-    EXPECT_EQ(m_driver.saveAsDialogs().size(), 1u);
-    EXPECT_EQ(fileText(path), app::rtfClearText(" " + block("Thirteen main text", "Source seven", "", 0)));
+        EXPECT_TRUE(driven) << "shown modally";
+        EXPECT_EQ(m_driver.unexpectedModals(), 0);
+        EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), c.position);
+        clickNext();
+        EXPECT_NE(m_driver.shown(page, "SINGLELINEEDIT2"), c.position) << "without the dialog the click moves the page";
+        if (c.focused)
+            EXPECT_EQ(clipboard(), app::rtfClearText(" " + block("Eleven main text", "Source seven", "", 2)));
+        else
+            EXPECT_EQ(fileText(path), app::rtfClearText(" " + block("Twenty-one main text", "Source seven", "", 0)));
+    }
 }
 
 TEST_F(TransferDialogs, OptionsCancelledOrEmptiedTransferNothing)
@@ -232,21 +266,23 @@ TEST_F(TransferDialogs, OptionsCancelledOrEmptiedTransferNothing)
     for (const bool cancel : {true, false}) {
         auto& dialog = openTransfer(view, false);
         m_driver.click(dialog, "SELECTELEMENTS");
-        m_driver.click(dialog, "NEXTBUTTON");
-        m_driver.settle();
-        auto& options = dynamic_cast<compare::TransferOptionsDialog&>(m_driver.window("TRANSFERFUZZYOPTIONS"));
-        EXPECT_EQ(m_driver.lines(options, "TRANSFERCITATIONOPTIONSFUZZY").size(), 2);
-        app::state().lTransferOptionsEnded = false;
-        if (cancel) {
-            m_driver.click(options, "CANCELBUTTON");
-        } else {
+        m_driver.whenModal([&](gui::Window& window) {
+            auto& options = dynamic_cast<compare::TransferOptionsDialog&>(window);
+            EXPECT_EQ(m_driver.lines(options, "TRANSFERCITATIONOPTIONSFUZZY").size(), 2);
+            app::state().lTransferOptionsEnded = false;
+            if (cancel) {
+                m_driver.click(options, "CANCELBUTTON");
+                return;
+            }
             m_driver.select(options, "TRANSFERCITATIONOPTIONSFUZZY", 2);
             m_driver.select(options, "TRANSFERCITATIONOPTIONSFUZZY", 2);
             EXPECT_EQ(options.transferElements(), std::vector<std::int32_t>{0});
             EXPECT_TRUE(enabled(options, "NEXTBUTTON"));
             m_driver.click(options, "NEXTBUTTON");
-        }
+        });
+        m_driver.click(dialog, "NEXTBUTTON");
         m_driver.settle();
+        EXPECT_EQ(m_driver.unexpectedModals(), 0);
         EXPECT_EQ(m_driver.findWindow("TRANSFERFUZZYOPTIONS"), nullptr);
         EXPECT_TRUE(app::state().lTransferOptionsEnded);
         EXPECT_EQ(clipboard(), "before");
@@ -261,20 +297,26 @@ TEST_F(TransferDialogs, TabInTheOptionsReachesTheButtonsAndTheFocusStartsOnTheLi
     auto& view = openView(1);
     auto& dialog = openTransfer(view, true);
     m_driver.click(dialog, "SELECTELEMENTS");
+    bool driven = false;
+    m_driver.whenModal([&](gui::Window& options) {
+        driven = true;
+        m_driver.settle();
+        EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
+        m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1); // enables "&Next"
+
+        const auto reached = tabThrough(options, 2);
+        EXPECT_THAT(reached, ::testing::UnorderedElementsAre("NEXTBUTTON", "CANCELBUTTON"));
+
+        m_driver.focus(view);
+        m_driver.settle();
+        m_driver.focus(options);
+        m_driver.settle();
+        EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
+        m_driver.click(options, "CANCELBUTTON");
+    });
     m_driver.click(dialog, "NEXTBUTTON");
-    m_driver.settle();
-    auto& options = m_driver.window("TRANSFERFOCUSEDOPTIONS");
-    EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
-    m_driver.select(options, "TRANSFERCITATIONOPTIONSFOCUSED", 1); // enables "&Next"
-
-    const auto reached = tabThrough(options, 2);
-    EXPECT_THAT(reached, ::testing::UnorderedElementsAre("NEXTBUTTON", "CANCELBUTTON"));
-
-    m_driver.focus(view);
-    m_driver.settle();
-    m_driver.focus(options);
-    m_driver.settle();
-    EXPECT_EQ(focusedControl(options), "TRANSFERCITATIONOPTIONSFOCUSED");
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(m_driver.unexpectedModals(), 0);
 }
 
 TEST_F(TransferDialogs, CancelLeavesEverythingAsItWas)

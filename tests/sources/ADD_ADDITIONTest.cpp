@@ -1,6 +1,9 @@
 #include "DiscFixture.h"
 
+#include "kb/TitleUrl.h"
 #include "platform/gui/SingleLineEdit.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -69,7 +72,6 @@ TEST_F(AddAddition, TextsAreStoredAsTypedApartFromTheTrimming)
         {"blanks only", "   ", "http://127.0.0.1/x", "5:| http://127.0.0.1/x", ""},
         {"a bar in the description", "Tea | coffee", "http://127.0.0.1/tea", "5:Tea | coffee | http://127.0.0.1/tea",
          "Tea | coffee"},
-        {"no scheme", "Plain", "www.example.org", "5:Plain | www.example.org", "Plain"},
     };
     QStringList own; // the additions so far, listed first in record order
     for (const Case& c : cases) {
@@ -85,6 +87,95 @@ TEST_F(AddAddition, TextsAreStoredAsTypedApartFromTheTrimming)
         m_driver.click(page(4), "CANCELBUTTON");
         m_driver.settle();
     }
+}
+
+// An address that could never open is not stored: a message, and the dialog stays with the
+// texts as typed.
+TEST_F(AddAddition, OnlyHttpAndHttpsAddressesWithAHostAreStored)
+{
+    const QString refused[] = {"javascript:alert(1)", "www.example.org", "ftp://127.0.0.1/x", "file:///etc/passwd",
+                               "http://", "https:/127.0.0.1/x", "http://exa mple.org/", "   "};
+    gui::Window& dialog = dialogFromDisc();
+    for (const QString& url : refused) {
+        SCOPED_TRACE(url.toStdString());
+        const auto boxes = m_driver.boxes().size();
+        fill(dialog, "Mine", url);
+        m_driver.click(dialog, "ADDBUTTON");
+        m_driver.settle();
+        ASSERT_EQ(m_driver.boxes().size(), boxes + 1);
+        EXPECT_TRUE(m_driver.boxes().back().text.contains("http://")) << m_driver.boxes().back().text.toStdString();
+        EXPECT_TRUE(traceRows().isEmpty());
+        ASSERT_EQ(m_driver.findWindow("ADD_ADDITION"), &dialog) << "the dialog stays";
+        EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT1"), "Mine");
+        EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT2"), url);
+        EXPECT_NE(m_driver.findWindow("DISC3VIEWS"), nullptr);
+    }
+    fill(dialog, "Mine", "HTTPS://127.0.0.1/x");
+    m_driver.click(dialog, "ADDBUTTON");
+    m_driver.settle();
+    EXPECT_EQ(traceRows(), QStringList({"5:Mine | https://127.0.0.1/x"}));
+}
+
+// The row holds 256 characters: a description and an address that do not fit together are
+// not cut; the reader is told how many characters to remove, and nothing is stored.
+TEST_F(AddAddition, ADescriptionAndAddressTooLongTogetherAreRefusedWithTheCountToRemove)
+{
+    const QString address253 = "http://127.0.0.1/" + QString(236, 'a');
+    ASSERT_EQ(address253.size(), 253);
+    struct Case {
+        const char* name;
+        QString description;
+        QString url;
+        int toRemove; // 0: stored whole
+    };
+    const Case cases[] = {
+        {"a 253-character address leaves no room for the description", "Library", address253, 7},
+        {"one character too many", QString(200, 'd'), "http://127.0.0.1/" + QString(37, 'p'), 1},
+        {"the address counts as stored, encoded", QString(230, 'd'), "http://127.0.0.1/" + QString(3, QChar(0x00E9)),
+         12},
+        {"exactly 256 characters", QString(199, 'd'), "http://127.0.0.1/" + QString(37, 'p'), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gui::Window& dialog = dialogFromDisc();
+        fill(dialog, c.description, c.url);
+        const auto boxes = m_driver.boxes().size();
+        m_driver.click(dialog, "ADDBUTTON");
+        m_driver.settle();
+        if (c.toRemove == 0) {
+            EXPECT_EQ(m_driver.boxes().size(), boxes);
+            EXPECT_EQ(traceRows(), QStringList({"5:" + c.description + " | " + c.url}));
+            continue;
+        }
+        ASSERT_EQ(m_driver.boxes().size(), boxes + 1);
+        EXPECT_TRUE(m_driver.boxes().back().text.contains(QStringLiteral("remove %1 character").arg(c.toRemove)))
+            << m_driver.boxes().back().text.toStdString();
+        EXPECT_TRUE(traceRows().isEmpty());
+        EXPECT_EQ(m_driver.findWindow("ADD_ADDITION"), &dialog) << "the reader can shorten them";
+        EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT1"), c.description);
+        m_driver.click(dialog, "CANCELBUTTON");
+        m_driver.click(page(4), "CANCELBUTTON");
+        m_driver.settle();
+    }
+}
+
+// The tables are Windows-1252: a description may lose characters to "?", but the address is
+// stored encoded, so that the row opens the page the reader typed.
+TEST_F(AddAddition, AnAddressIsStoredInItsEncodedForm)
+{
+    const QString typed = QString::fromUtf8("http://b\u00FCcher.example/stra\u00DFe/\u6F22\u5B57?q=\u2713&r=a b#top");
+    gui::Window& dialog = dialogFromDisc();
+    fill(dialog, QString::fromUtf8("Local \u2713 \u6F22\u5B57 page"), typed);
+    m_driver.click(dialog, "ADDBUTTON");
+    m_driver.settle();
+    EXPECT_TRUE(m_driver.boxes().empty());
+    EXPECT_EQ(traceRows(),
+              QStringList({"5:Local ? ?? page | "
+                           "http://xn--bcher-kva.example/stra%C3%9Fe/%E6%BC%A2%E5%AD%97?q=%E2%9C%93&r=a%20b#top"}));
+    xbase::Table& trace = *app::state().oOvrimDbt;
+    trace.goTop();
+    const QUrl stored(QString::fromStdString(kb::splitTitleUrl(trace.text("Book_URL")).url));
+    EXPECT_EQ(stored, QUrl(typed)) << "the same page";
 }
 
 TEST_F(AddAddition, AnEmptyTextClosesTheDialogAndWritesNothing)

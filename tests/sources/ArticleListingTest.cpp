@@ -155,6 +155,26 @@ TEST_F(ArticleListing, AnAddressTheBrowserMayNotOpenIsRefusedWithoutATrace)
     EXPECT_EQ(app::state().cListingTerm, "Term");
 }
 
+// A citation without "htt" has no address: the article is neither traced nor opened (the
+// hand-off would take the empty address for a blank page), and the reader is told why.
+TEST_F(ArticleListing, AnArticleWithoutAnAddressIsNeitherTracedNorOpened)
+{
+    gui::Clipboard().insert(QStringLiteral("before"));
+    writeArticles({{5, {"phy", "", ""}, "Author, A. (1999). \"Nowhere\". <I>Journal<i> 1. [print only]"}});
+    auto& listing = open({5}, "Term");
+    m_driver.select(listing, "LISTBOX1", 1);
+    m_driver.click(listing, "FETCHBUTTON");
+    m_driver.settle();
+
+    ASSERT_EQ(m_driver.boxes().size(), 1u);
+    EXPECT_TRUE(m_driver.boxes()[0].text.contains(QStringLiteral("no web address"))) << m_driver.boxes()[0].text.toStdString();
+    EXPECT_TRUE(traceRows().isEmpty());
+    EXPECT_EQ(m_driver.findWindow("BROWSER"), nullptr);
+    EXPECT_EQ(gui::Clipboard().retrieveString(), QStringLiteral("before"));
+    EXPECT_TRUE(app::state().cSelTopicCode1.empty());
+    EXPECT_TRUE(alive(&listing));
+}
+
 TEST_F(ArticleListing, ArticleNumbersAboveSixteenBitsAreListedAndFetched)
 {
     writeArticles({{40000, {"", "", ""}, citation("Big", "https://example.org/big")}});

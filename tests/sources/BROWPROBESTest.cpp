@@ -1,6 +1,7 @@
 #include "DiscFixture.h"
 
 #include "app/WindowsByName.h"
+#include "compare/CompareWindows.h"
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/TabControl.h"
 
@@ -145,6 +146,51 @@ TEST_F(BrowProbes, AnOpenPickerIsShownAgainAndSoIsAViewWhoseCaptionBeginsLikeIt)
         EXPECT_EQ(view->size(), QSize(600, 300));
         EXPECT_FALSE(m_frame->menu()->isItemEnabled(id::ProbePicker));
         EXPECT_EQ(m_frame->toolBar()->layout(), kProbeToolBar);
+    }
+}
+
+// Whether WIDGET lies whole inside each of its parents up to TOP: nothing of it is cut off.
+bool wholeInside(const QWidget* widget, const QWidget* top)
+{
+    QRect r = widget->rect();
+    for (const QWidget* w = widget; w != top && w->parentWidget(); w = w->parentWidget()) {
+        r.translate(w->pos());
+        if (!w->parentWidget()->rect().contains(r))
+            return false;
+    }
+    return true;
+}
+
+// The real picker: its pages show every control, their buttons included, at the size it is
+// given (600 by 300 cut off the lower part of its pages).
+TEST_F(BrowProbes, ThePickerOpensAtASizeThatShowsEveryControl)
+{
+    compare::registerCompareWindows();
+    // Opened new, then shown again after the reader maximised it.
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "shown again" : "opened");
+        if (maximised)
+            m_driver.findWindowByCaption("Traditional topics to probe")->show(gui::ShowState::Zoomed);
+        proceed(1);
+        gui::Window* picker = m_driver.findWindowByCaption("Traditional topics to probe");
+        ASSERT_NE(picker, nullptr);
+        EXPECT_FALSE(picker->isZoomed());
+        EXPECT_GE(picker->size().width(), 600);
+        EXPECT_GE(picker->size().height(), 300);
+        for (int tab = 0; tab < 2; ++tab) {
+            m_driver.chooseTab(*picker, "TABCONTROL1", tab);
+            m_driver.settle();
+            gui::Window* page = picker->control<gui::TabControl>("TABCONTROL1").currentPage();
+            ASSERT_NE(page, nullptr);
+            for (gui::Window* window : {picker, page})
+                for (const gui::Control* control : window->controls()) {
+                    const QWidget* widget = control->widget();
+                    if (!widget->isVisibleTo(picker->frameWidget()))
+                        continue; // the hidden switches and the picture's frame
+                    EXPECT_TRUE(wholeInside(widget, picker->frameWidget()))
+                        << page->name().toStdString() << " " << control->name().toStdString() << " is cut off";
+                }
+        }
     }
 }
 

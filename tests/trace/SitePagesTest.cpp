@@ -227,6 +227,20 @@ TEST_F(WebSitePageTest, ArticleMissingFromTheTableChangesNothingAndKeepsTheWizar
     EXPECT_EQ(clipboard(), "before");
 }
 
+// A line that leads to an article whose citation holds no address opens nothing.
+TEST_F(WebSitePageTest, AnArticleWithoutAnAddressOpensNothingAndKeepsTheWizard)
+{
+    app::state().aArticleUrls[1] = "";
+    app::state().oAppClipboard.insert(QStringLiteral("before"));
+    fetch({visit(1, "A Relation", "http://x.test/", "01/01/2026")}, 1);
+    ASSERT_EQ(m_driver.boxes().size(), 1u);
+    EXPECT_TRUE(m_driver.boxes()[0].text.contains(QStringLiteral("no web address")));
+    EXPECT_TRUE(made().empty());
+    EXPECT_TRUE(traceWizardOpen());
+    EXPECT_EQ(app::state().cSelTopicCode1, "old");
+    EXPECT_EQ(clipboard(), "before");
+}
+
 TEST_F(WebSitePageTest, OwnListRouteOpensTheNewestLineBeginningWithTheTitle)
 {
     app::State& s = app::state();

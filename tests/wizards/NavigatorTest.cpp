@@ -335,6 +335,23 @@ TEST_F(Navigator, ARefusedAddressOpensAndTracesNothing)
     EXPECT_NE(driver.findWindow("AFFILLSTART"), nullptr);
 }
 
+TEST_F(Navigator, AnArticleWithoutAnAddressOpensAndTracesNothing)
+{
+    app::state().oVarnoltDbf.reset();
+    std::vector<xbase::Value> row{10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, std::string("ECO"), std::string("ETH"),
+                                  std::string("   "), std::string("Smith, J. (1999). \"Zeta paper\". Journal. [Print]")};
+    m_folder.write(kb::layouts::varnoltDbf(), {row});
+    app::state().oVarnoltDbf = m_folder.open(kb::layouts::varnoltDbf());
+    auto& navigator = open("Ethics");
+    fetch(navigator, "Zeta paper .");
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_TRUE(driver.boxes()[0].text.contains(QStringLiteral("no web address")));
+    EXPECT_TRUE(visitTrace().empty());
+    EXPECT_TRUE(app::state().aClipboardTrace.empty());
+    EXPECT_EQ(driver.findWindow("BROWSER"), nullptr);
+    EXPECT_NE(driver.findWindow("AFFILLSTART"), nullptr);
+}
+
 TEST_F(Navigator, ASiteTitledLikeTheBeginningOfACaptionCountsAsACaption)
 {
     app::state().oOvrimDbf.reset();

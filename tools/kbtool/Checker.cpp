@@ -68,6 +68,7 @@ private:
     void problem(const std::string& text) { m_report.problems.push_back(text); }
     xbase::Table* open(const kb::TableLayout& layout);
     void checkIndex(const kb::TableLayout& layout, xbase::Table& table);
+    void checkMemos(const kb::TableLayout& layout, xbase::Table& table);
     void checkChains(const ChainRule& rule);
     void checkSettingsAndTopics();
     void checkElements();
@@ -121,6 +122,7 @@ xbase::Table* Check::open(const kb::TableLayout& layout)
         return nullptr;
     ++m_report.tables;
     m_report.records += std::size_t(table->recCount());
+    checkMemos(layout, *table);
     if (!layout.indexName.empty())
         checkIndex(layout, *table);
     xbase::Table* raw = table.get();
@@ -145,6 +147,33 @@ void Check::checkIndex(const kb::TableLayout& layout, xbase::Table& table)
         }
     } catch (const std::exception& e) {
         problem(layout.indexFileName() + ": " + e.what());
+    }
+}
+
+// Reads every memo the table's records point to, as the program reads them: a block number
+// that is no number, a block past the end of the memo file, a memo without its end mark.
+void Check::checkMemos(const kb::TableLayout& layout, xbase::Table& table)
+{
+    std::vector<int> memoFields;
+    for (int f = 1; f <= table.fieldCount(); ++f)
+        if (table.fields()[std::size_t(f - 1)].type == xbase::FieldType::Memo)
+            memoFields.push_back(f);
+    for (std::int64_t r = 1; r <= table.recCount() && !memoFields.empty(); ++r) {
+        table.goTo(r);
+        for (const int f : memoFields) {
+            ++m_report.links; // a memo field points to its block
+            try {
+                table.text(f);
+            } catch (const xbase::Error& e) {
+                const std::string file = fs::path(e.file()).filename().string();
+                // An error of the table itself already names the record and the field.
+                if (file == layout.fileName)
+                    problem(layout.fileName + " " + e.problem());
+                else
+                    problem(at(layout, r) + ": memo field " + table.fields()[std::size_t(f - 1)].name + ": " + file
+                            + ": " + e.problem());
+            }
+        }
     }
 }
 

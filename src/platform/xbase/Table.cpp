@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -292,6 +293,20 @@ struct Table::Impl {
         if (f.def.type != FieldType::Numeric || rec == nullptr)
             return 0.0;
         return detail::parseNumber({rec + f.offset, std::size_t(f.def.length)});
+    }
+
+    // The number without its fraction. A damaged or foreign table may hold a number that 32 bits
+    // cannot hold; it is an error, not a small number that would name some other record.
+    std::int32_t integer(const DbfField& f) const
+    {
+        const double whole = std::trunc(number(f));
+        if (!(whole >= double(std::numeric_limits<std::int32_t>::min())
+              && whole <= double(std::numeric_limits<std::int32_t>::max()))) {
+            throw Error(name, "record " + std::to_string(recNo) + ": field " + f.def.name + " holds "
+                                  + detail::numberText(whole, 0) + ", which is outside the range of a "
+                                  + "32-bit whole number");
+        }
+        return static_cast<std::int32_t>(whole);
     }
 
     bool logical(const DbfField& f) const
@@ -612,20 +627,8 @@ std::string Table::text(int position) const { return m_impl->text(m_impl->fieldA
 double Table::number(std::string_view name) const { return m_impl->number(m_impl->fieldNamed(name)); }
 double Table::number(int position) const { return m_impl->number(m_impl->fieldAt(position)); }
 
-namespace {
-std::int32_t toInt32(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double whole = std::trunc(value);
-    if (whole >= 9.2e18 || whole <= -9.2e18)
-        return 0;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(whole)));
-}
-} // namespace
-
-std::int32_t Table::integer(std::string_view name) const { return toInt32(number(name)); }
-std::int32_t Table::integer(int position) const { return toInt32(number(position)); }
+std::int32_t Table::integer(std::string_view name) const { return m_impl->integer(m_impl->fieldNamed(name)); }
+std::int32_t Table::integer(int position) const { return m_impl->integer(m_impl->fieldAt(position)); }
 bool Table::logical(std::string_view name) const { return m_impl->logical(m_impl->fieldNamed(name)); }
 bool Table::logical(int position) const { return m_impl->logical(m_impl->fieldAt(position)); }
 

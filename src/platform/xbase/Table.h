@@ -100,7 +100,9 @@ public:
     std::string text(int position) const;
     double number(std::string_view name) const;    // 0 for blank or non-numeric fields
     double number(int position) const;
-    std::int32_t integer(std::string_view name) const; // number() truncated to 32 bits
+    // number() without its fraction; a value outside the 32-bit range raises, naming the
+    // table, the record and the field.
+    std::int32_t integer(std::string_view name) const;
     std::int32_t integer(int position) const;
     bool logical(std::string_view name) const;
     bool logical(int position) const;

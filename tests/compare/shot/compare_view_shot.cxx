@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,12 +111,20 @@ int main(int argc, char** argv)
         gui::Window* dialog = gui::windowclasses::create(name, view);
         if (!dialog)
             continue;
+        // Grabbed from a zero-delay timer, so that a modal dialog is grabbed (and ended) from
+        // inside its own loop.
+        bool grabbed = false;
+        QTimer::singleShot(0, [&] {
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            const fs::path picture = fs::path(argv[2]).parent_path() / ("compare-" + std::string(name) + ".png");
+            saved = dialog->frameWidget()->grab().save(QString::fromStdString(picture.string())) && saved;
+            dialog->destroy();
+            grabbed = true;
+        });
         dialog->show();
-        for (int i = 0; i < 10; ++i)
+        while (!grabbed)
             QApplication::processEvents();
-        const fs::path picture = fs::path(argv[2]).parent_path() / ("compare-" + std::string(name) + ".png");
-        saved = dialog->frameWidget()->grab().save(QString::fromStdString(picture.string())) && saved;
-        dialog->destroy();
     }
     app::resetState();
     fs::remove_all(work);

@@ -253,5 +253,54 @@ TEST(TableRead, NumbersAbove16BitsAndLogicalLetters)
     EXPECT_FALSE(t->logical("L"));
 }
 
+// A number 32 bits cannot hold is a damaged or foreign table, not a small number: the read
+// raises, naming the table, the field and the record. The ends of the range read as they are.
+TEST(TableRead, IntegersOutsideThe32BitRangeRaiseNamingTableFieldAndRecord)
+{
+    struct Case {
+        const char* meaning;
+        double stored;
+        bool raises;
+        std::int32_t read;
+    };
+    const Case cases[] = {
+        {"the largest 32-bit number", 2147483647.0, false, 2147483647},
+        {"the smallest 32-bit number", -2147483648.0, false, -2147483647 - 1},
+        {"one past the largest", 2147483648.0, true, 0},
+        {"one below the smallest", -2147483649.0, true, 0},
+        {"2^32 + 1, which wrapped to 1", 4294967297.0, true, 0},
+        {"a fraction is cut first", 2147483647.75, false, 2147483647},
+    };
+    TempFolder dir;
+    {
+        TableWriter w(dir / "WIDE.DBF", {{"NAME", FieldType::Character, 4, 0}, {"BIG", FieldType::Numeric, 14, 2}});
+        for (const Case& c : cases)
+            w.appendRecord({std::string("x"), c.stored});
+    }
+    auto t = Table::open(dir.path(), "WIDE.DBF");
+    std::int64_t record = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        t->goTo(++record);
+        if (!c.raises) {
+            EXPECT_EQ(t->integer("BIG"), c.read);
+            EXPECT_EQ(t->integer(2), c.read);
+            continue;
+        }
+        for (const auto& read : {std::function<void()>([&] { t->integer("big"); }),
+                                 std::function<void()>([&] { t->integer(2); })}) {
+            try {
+                read();
+                ADD_FAILURE() << "no error";
+            } catch (const Error& e) {
+                EXPECT_NE(std::string(e.what()).find("WIDE.DBF"), std::string::npos) << e.what();
+                EXPECT_NE(e.problem().find("record " + std::to_string(record)), std::string::npos) << e.what();
+                EXPECT_NE(e.problem().find("field BIG"), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_DOUBLE_EQ(t->number("BIG"), c.stored) << "the number itself still reads";
+    }
+}
+
 } // namespace
 } // namespace xbase::test

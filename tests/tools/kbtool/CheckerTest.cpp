@@ -11,7 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +29,50 @@ void put(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record
     table->goTo(record);
     table->fieldPut(field, value);
     table->commit();
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+unsigned u16(const std::string& bytes, std::size_t at)
+{
+    return unsigned(static_cast<unsigned char>(bytes[at])) | unsigned(static_cast<unsigned char>(bytes[at + 1])) << 8;
+}
+
+// Writes TEXT, right-aligned, into the bytes of a field of a record: the memo block numbers,
+// which the table layer does not write.
+void putBytes(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record, const std::string& field,
+              const std::string& text)
+{
+    std::string bytes = readFile(dir / layout.fileName);
+    std::size_t offset = 1; // the deletion flag
+    for (std::size_t d = 32; bytes[d] != '\x0D'; d += 32) {
+        const std::size_t length = static_cast<unsigned char>(bytes[d + 16]);
+        if (bytes.compare(d, field.size(), field) == 0 && bytes[d + field.size()] == '\0') {
+            const std::size_t at = u16(bytes, 8) + std::size_t(record - 1) * u16(bytes, 10) + offset;
+            bytes.replace(at, length, std::string(length - text.size(), ' ') + text);
+            writeFile(dir / layout.fileName, bytes);
+            return;
+        }
+        offset += length;
+    }
+    FAIL() << layout.fileName << " has no field " << field;
+}
+
+// The memo file with every end mark turned into a blank: each memo runs on to the end.
+void removeEndMarks(const fs::path& dir, const std::string& memoFile)
+{
+    std::string bytes = readFile(dir / memoFile);
+    std::replace(bytes.begin() + 512, bytes.end(), '\x1A', ' ');
+    writeFile(dir / memoFile, bytes);
 }
 
 // The record of MASTEN.DBF that heads the survey topic's focused chain (key 1): record 1,
@@ -65,6 +112,13 @@ const std::vector<Damage>& damages()
          "VARNOLT.DBT record 1 (pattern 77): MIRVA.DBF holds no chain"},
         {"MissingIndex", [](const fs::path& d) { fs::remove(d / L::galdurDbf().indexFileName()); },
          "GALDUR.DBF: its index Galdur.NTX is missing"},
+        {"MemoWithoutEndMark", [](const fs::path& d) { removeEndMarks(d, "DRAVELIN.DBT"); },
+         "DRAVELIN.DBF record 1: memo field FCM: DRAVELIN.DBT: the memo at block 1 runs to the end of the file "
+         "without its end mark"},
+        {"MemoBlockPastTheEnd", [](const fs::path& d) { putBytes(d, L::pelkDbf(), 3, "NORAND", "999999"); },
+         "PELK.DBF record 3: memo field NORAND: PELK.DBT: memo block 999999 lies outside the memo file"},
+        {"MemoBlockNotANumber", [](const fs::path& d) { putBytes(d, L::proxellDbf(), 2, "ENIGMA", "12x"); },
+         "PROXELL.DBF record 2: memo field ENIGMA holds no block number"},
         {"MissingTable", [](const fs::path& d) { fs::remove(d / "PELK.DBF"); }, "PELK.DBF: cannot be opened"},
     };
     return list;

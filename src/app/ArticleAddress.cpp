@@ -1,0 +1,20 @@
+#include "app/ArticleAddress.h"
+
+#include "app/State.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/rtl/Text.h"
+
+namespace app {
+
+bool checkArticleAddress(std::string_view url)
+{
+    if (!rtl::alltrim(url).empty())
+        return true;
+    gui::messageBox(state().oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
+                    QStringLiteral("This article has no web address, so it cannot be opened."),
+                    gui::BoxButtons::Ok, gui::BoxIcon::Information);
+    return false;
+}
+
+} // namespace app
