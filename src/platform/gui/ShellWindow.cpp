@@ -47,6 +47,7 @@ public:
         case QEvent::Leave:
         case QEvent::FocusOut:
         case QEvent::Hide:
+        case QEvent::KeyRelease: // Escape leaves the bar, which keeps the focus if nothing had it
             // The bar updates its highlighted title after its filters have run.
             QMetaObject::invokeMethod(this, [this] { clearWhenIdle(); }, Qt::QueuedConnection);
             break;
