@@ -45,6 +45,7 @@ EL_UPDATE::EL_UPDATE(gui::Window* ownerWindow) : gui::DialogWindow(ownerWindow, 
     setCaption(caption);
     setLabel({QStringLiteral("EL_UPDATE"), caption,
               QStringLiteral("How to bring your Fetchlets up to date"), QStringLiteral("El_Update_How")});
+    centreOnScreen(); // the dialog stands in the middle of the screen
     POSTINIT();
 }
 

@@ -7,8 +7,6 @@
 #include "splash/PaintedHold.h"
 #include "splash/SplashTable.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace splash {
@@ -32,15 +30,8 @@ SplashPage::SplashPage(gui::Window* ownerWindow, std::string_view className)
 
 void SplashPage::placeOnScreen()
 {
-    if (!row_.centred)
-        return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize pageSize = size();
-    setOrigin(area.topLeft()
-              + QPoint((area.width() - pageSize.width()) / 2, (area.height() - pageSize.height()) / 2));
+    if (row_.centred)
+        centreOnScreen();
 }
 
 void SplashPage::show(gui::ShowState state)

@@ -9,7 +9,11 @@
 #include "platform/gui/Menu.h"
 #include "platform/net/Reachability.h"
 
+#include <QScreen>
 #include <QTcpServer>
+#include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -114,6 +118,25 @@ TEST_F(AboutAndUpdate, UpdateWithTheBoxClearOnlyClosesAndPutsBackTheMainMenu)
     EXPECT_TRUE(driver.boxes().empty());
     EXPECT_EQ(driver.findWindow("BROWSER"), nullptr);
     EXPECT_EQ(driver.unexpectedModals(), 0);
+}
+
+TEST_F(AboutAndUpdate, TheUpdateDialogStandsInTheMiddleOfTheScreen)
+{
+    QRect framed;
+    QRect client;
+    QRect screen;
+    runUpdateDialog([&](gui::Window& dialog) {
+        framed = dialog.frameWidget()->frameGeometry();
+        client = dialog.frameWidget()->geometry();
+        screen = dialog.frameWidget()->screen()->availableGeometry();
+        driver.click(dialog, "PUSHBUTTON1");
+    });
+    ASSERT_FALSE(framed.isEmpty());
+    // Centred by its size before the window system framed it: off by the frame at most.
+    const int slackX = framed.width() - client.width() + 1;
+    const int slackY = framed.height() - client.height() + 1;
+    EXPECT_LE(std::abs(framed.center().x() - screen.center().x()), slackX) << framed.x() << " in " << screen.width();
+    EXPECT_LE(std::abs(framed.center().y() - screen.center().y()), slackY) << framed.y() << " in " << screen.height();
 }
 
 TEST_F(AboutAndUpdate, UpdateWithNoHostReachableSaysSoAndOpensNothing)

@@ -1,12 +1,14 @@
 #include "platform/gui/CheckBox.h"
 
+#include "platform/gui/TextFit.h"
+
 #include <QCheckBox>
 #include <QSignalBlocker>
 
 namespace gui {
 
 namespace {
-QCheckBox* box(QWidget* widget)
+QCheckBox* checkBox(QWidget* widget)
 {
     return static_cast<QCheckBox*>(widget);
 }
@@ -15,12 +17,12 @@ QCheckBox* box(QWidget* widget)
 CheckBox::CheckBox(Window& window, const ControlSpec& spec, QWidget* parent)
     : Control(window, spec, new QCheckBox(parent))
 {
-    QObject::connect(box(widget()), &QCheckBox::clicked, widget(), [this] { runNamedHandler(); });
+    QObject::connect(checkBox(widget()), &QCheckBox::clicked, widget(), [this] { runNamedHandler(); });
 }
 
 bool CheckBox::isChecked() const
 {
-    return widget() && box(widget())->isChecked();
+    return widget() && checkBox(widget())->isChecked();
 }
 
 void CheckBox::setChecked(bool on)
@@ -28,25 +30,30 @@ void CheckBox::setChecked(bool on)
     if (!widget())
         return;
     const QSignalBlocker quiet(widget());
-    box(widget())->setChecked(on);
+    checkBox(widget())->setChecked(on);
 }
 
 QString CheckBox::caption() const
 {
-    return widget() ? box(widget())->text() : Control::caption();
+    return widget() ? checkBox(widget())->text() : Control::caption();
 }
 
 void CheckBox::setCaption(const QString& caption)
 {
     Control::setCaption(caption);
     if (widget())
-        box(widget())->setText(caption);
+        checkBox(widget())->setText(caption);
+}
+
+double CheckBox::textCrowding() const
+{
+    return widget() ? indicatorButtonCrowding(*checkBox(widget()), false, box().size()) : 0;
 }
 
 void CheckBox::press()
 {
     if (widget())
-        box(widget())->click();
+        checkBox(widget())->click();
 }
 
 } // namespace gui

@@ -14,6 +14,7 @@ public:
     QString caption() const override;
     void setCaption(const QString& caption) override;
     void press() override;
+    double textCrowding() const override;
 };
 
 } // namespace gui

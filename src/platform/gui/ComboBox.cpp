@@ -2,9 +2,12 @@
 
 #include "platform/gui/Template.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -17,6 +20,16 @@ ComboBox::ComboBox(Window& window, const ControlSpec& spec, QWidget* parent)
     QObject::connect(c, &QComboBox::activated, c, [this] { notify(ControlEventKind::ListBoxSelect); });
     if (QLineEdit* edit = c->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, c, [this] { notify(ControlEventKind::EditChange); });
+}
+
+void ComboBox::placeWidget(const QRect& box)
+{
+    QComboBox* c = combo();
+    const int line = c->sizeHint().height();
+    c->setGeometry(QRect(box.topLeft(), QSize(box.width(), line)));
+    // The rest of the box is the open list: as many lines as it holds, at least one.
+    const int itemHeight = std::max(c->view() ? c->view()->sizeHintForRow(0) : 0, c->fontMetrics().height());
+    c->setMaxVisibleItems(std::max(1, (box.height() - line) / std::max(itemHeight, 1)));
 }
 
 QComboBox* ComboBox::combo() const

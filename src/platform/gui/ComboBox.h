@@ -11,6 +11,7 @@ namespace gui {
 
 // A combo box: a drop-down list (style::DropDownList) or a list with an editable text field
 // (style::DropDown), sorted or not, with a value kept per line. Lines are numbered from 1.
+// Closed, it is one line tall; the height of its box is the height of its open list.
 // The reader's pick runs LISTBOXSELECT and the reader's typing EDITCHANGE; the program's
 // fills and selections run neither.
 class ComboBox : public Control {
@@ -39,6 +40,9 @@ public:
     bool isEditable() const;
     bool isSorted() const { return sorted_; }
     QComboBox* combo() const;
+
+protected:
+    void placeWidget(const QRect& box) override;
 
 private:
     bool sorted_ = false;

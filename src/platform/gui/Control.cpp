@@ -157,10 +157,16 @@ QRect Control::geometry() const
     return widget_ ? widget_->geometry() : QRect();
 }
 
-void Control::setGeometry(const QRect& rect)
+void Control::setGeometry(const QRect& box)
 {
+    box_ = box;
     if (widget_)
-        widget_->setGeometry(rect);
+        placeWidget(box);
+}
+
+void Control::placeWidget(const QRect& box)
+{
+    widget_->setGeometry(box);
 }
 
 void Control::press() {}

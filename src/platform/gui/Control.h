@@ -69,7 +69,18 @@ public:
 
     // Geometry in pixels within the window's client area (origin top left).
     QRect geometry() const;
-    void setGeometry(const QRect& rect);
+    // Places the control in a box (pixels): the rectangle of its template line, or one the
+    // program gives it. Most controls fill their box; a drop-down combo box takes one line at
+    // its top (the box's height is that of its open list).
+    void setGeometry(const QRect& box);
+    // The box the control was last placed in.
+    QRect box() const { return box_; }
+
+    // How much the control's box must grow, across and down alike, for its caption or text to
+    // show whole in its font: above 1 when it is cut now, 0 for a control whose text is data
+    // that scrolls (lists, rich edits, edits the reader types in). The window grows its
+    // dialog units until no control of it is cut.
+    virtual double textCrowding() const { return 0; }
 
     // Runs the reader's default action, as a click would (push buttons, check boxes, radio
     // buttons). The base does nothing.
@@ -79,6 +90,8 @@ public:
     virtual void windowBuilt() {}
 
 protected:
+    // Puts the widget in its box; the base makes it fill the box.
+    virtual void placeWidget(const QRect& box);
     // Reports an action of the reader's to the window, which runs its event method.
     void notify(ControlEventKind kind);
     // Runs the window's handler named after this control, if it has one.
@@ -90,6 +103,7 @@ private:
     QString kind_;
     HyperLabel label_;
     QPointer<QWidget> widget_;
+    QRect box_;
     bool visibleStyle_ = true;
 };
 

@@ -69,8 +69,10 @@ void DialogWindow::makeWidgets()
     const Template& t = *windowTemplate();
     const DialogUnits units(t.qfont());
     QWidget* parent = owner() && owner()->frameWidget() ? owner()->frameWidget()->window() : nullptr;
-    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::WindowSystemMenuHint;
+    // A dialog frame: a caption with the system menu and the close box, and no buttons to
+    // minimise or maximise (the window manager offers only what the flags name).
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (t.style & style::NoCaption)
         flags = Qt::Dialog | Qt::FramelessWindowHint;
     auto* surface = new DialogSurface(parent, flags, *this);
@@ -86,6 +88,11 @@ void DialogWindow::show(ShowState state)
     if (isDestroyed())
         return;
     build();
+    fitToText();
+    // A dialog frame keeps the size its template and font give it: the window manager offers
+    // no resizing and no maximising.
+    if (!(windowTemplate()->style & style::Resizable))
+        surface()->setFixedSize(surface()->size());
     if (!isModal()) {
         Window::show(state);
         return;

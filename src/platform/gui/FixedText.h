@@ -2,23 +2,18 @@
 
 #include "platform/gui/Control.h"
 
-#include <QFont>
-#include <QRect>
 #include <QString>
 
 namespace gui {
 
-// The font a fixed text is drawn in: FONT itself when TEXT, wrapped by FLAGS, fits into BOX;
-// otherwise FONT a little smaller, down to three quarters of its size, so that a text laid out
-// for another face than the one that stands in for it here is not cut off.
-QFont fittedFont(const QFont& font, const QRect& box, int flags, const QString& text);
-
-// A fixed text: shows its caption.
+// A fixed text: shows its caption, wrapped at the width of its box, in its window's font (or
+// the one the program gives it); the window grows until the caption fits.
 class FixedText final : public Control {
 public:
     FixedText(Window& window, const ControlSpec& spec, QWidget* parent);
     QString caption() const override;
     void setCaption(const QString& caption) override;
+    double textCrowding() const override;
 };
 
 } // namespace gui

@@ -1,5 +1,7 @@
 #include "platform/gui/GroupBox.h"
 
+#include "platform/gui/TextFit.h"
+
 #include <QGroupBox>
 
 namespace gui {
@@ -21,6 +23,15 @@ void GroupBox::setCaption(const QString& caption)
     Control::setCaption(caption);
     if (widget())
         static_cast<QGroupBox*>(widget())->setTitle(caption);
+}
+
+double GroupBox::textCrowding() const
+{
+    auto* group = static_cast<QGroupBox*>(widget());
+    if (!group || group->title().isEmpty())
+        return 0;
+    // The title runs along the top edge: only the width counts.
+    return crowding(QSize(group->minimumSizeHint().width(), 0), box().size());
 }
 
 } // namespace gui

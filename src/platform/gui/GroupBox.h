@@ -10,6 +10,7 @@ public:
     GroupBox(Window& window, const ControlSpec& spec, QWidget* parent);
     QString caption() const override;
     void setCaption(const QString& caption) override;
+    double textCrowding() const override;
 };
 
 } // namespace gui

@@ -9,14 +9,42 @@
 #include "platform/gui/Window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include <utility>
 
 namespace gui {
 
 namespace {
+
 constexpr const char* kWindowListProperty = "gui.windowList";
+
+// The style of the popups: a greyed item is highlighted like any other, so that its status
+// text shows while the reader is on it.
+class MenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* menuStyle()
+{
+    static QPointer<MenuStyle> style;
+    if (!style) {
+        style = new MenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 Menu::Menu() = default;
@@ -49,6 +77,7 @@ void Menu::buildFromTemplate(const MenuTemplate& menuTemplate)
         if (isPopup) {
             auto popup = std::make_unique<QMenu>(caption);
             QMenu* raw = popup.get();
+            raw->setStyle(menuStyle());
             QAction* title = raw->menuAction();
             if (line.id != 0)
                 actions_.insert(line.id, title);
@@ -56,11 +85,13 @@ void Menu::buildFromTemplate(const MenuTemplate& menuTemplate)
             title->setEnabled(!(line.flags & menuflag::Greyed));
             QObject::connect(title, &QAction::hovered, raw, [this, title] {
                 if (window_ && window_->shell() && window_->shell()->statusBar())
-                    window_->shell()->statusBar()->setTransientText(statusTextOfAction(title));
+                    window_->shell()->statusBar()->setMenuText(statusTextOfAction(title));
             });
+            // A popup that closes takes its status text with it; the menu bar puts the title's
+            // back while it stays highlighted there.
             QObject::connect(raw, &QMenu::aboutToHide, raw, [this] {
                 if (window_ && window_->shell() && window_->shell()->statusBar())
-                    window_->shell()->statusBar()->setTransientText(QString());
+                    window_->shell()->statusBar()->clearMenuText();
             });
             QObject::connect(raw, &QMenu::aboutToShow, raw, [this, raw] { fillWindowList(raw); });
             if (parent) {
@@ -99,7 +130,7 @@ void Menu::buildFromTemplate(const MenuTemplate& menuTemplate)
         QObject::connect(action, &QAction::triggered, parent, [this, id] { pick(id); });
         QObject::connect(action, &QAction::hovered, parent, [this, action] {
             if (window_ && window_->shell() && window_->shell()->statusBar())
-                window_->shell()->statusBar()->setTransientText(statusTextOfAction(action));
+                window_->shell()->statusBar()->setMenuText(statusTextOfAction(action));
         });
     }
 }
@@ -195,6 +226,10 @@ void Menu::fillWindowList(QMenu* popup)
         entry->setProperty(kWindowListProperty, true);
         entry->setCheckable(true);
         entry->setChecked(child == active);
+        QObject::connect(entry, &QAction::hovered, popup, [frame = QPointer<ShellWindow>(frame)] {
+            if (frame && frame->statusBar())
+                frame->statusBar()->setMenuText(QString()); // a window has no status text
+        });
         QPointer<Window> target(child);
         QObject::connect(entry, &QAction::triggered, popup, [target] {
             if (!target)

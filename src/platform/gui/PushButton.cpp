@@ -1,10 +1,13 @@
 #include "platform/gui/PushButton.h"
 
 #include "platform/gui/Template.h"
+#include "platform/gui/TextFit.h"
 #include "platform/gui/Window.h"
 
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace gui {
 
@@ -64,6 +67,20 @@ void PushButton::updateMnemonic()
 void PushButton::press()
 {
     runNamedHandler();
+}
+
+double PushButton::textCrowding() const
+{
+    QPushButton* b = button(widget());
+    if (!b || b->text().isEmpty())
+        return 0;
+    // The caption stands inside the button's frame with the style's margin around it.
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b);
+    const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+    return crowding(QSize(text.width() + margin + 2 * frame, text.height() + 2 * frame), box().size());
 }
 
 void PushButton::setDefault(bool on)

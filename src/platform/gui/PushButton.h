@@ -18,6 +18,7 @@ public:
     QString caption() const override;
     void setCaption(const QString& caption) override;
     void press() override;
+    double textCrowding() const override;
     void setDefault(bool on = true);
     bool isDefault() const;
 

@@ -1,5 +1,7 @@
 #include "platform/gui/RadioButton.h"
 
+#include "platform/gui/TextFit.h"
+
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -16,6 +18,11 @@ RadioButton::RadioButton(Window& window, const ControlSpec& spec, QWidget* paren
     : Control(window, spec, new QRadioButton(parent))
 {
     QObject::connect(radio(widget()), &QRadioButton::clicked, widget(), [this] { runNamedHandler(); });
+}
+
+double RadioButton::textCrowding() const
+{
+    return widget() ? indicatorButtonCrowding(*radio(widget()), true, box().size()) : 0;
 }
 
 bool RadioButton::isPressed() const

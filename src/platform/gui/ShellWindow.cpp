@@ -7,7 +7,9 @@
 #include "platform/gui/ToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +31,49 @@ public:
     QPointer<QToolBar> shownBar;
     std::vector<QShortcut*> shortcuts;
 };
+
+namespace {
+
+// Takes a menu's status text out of the status bar when the menu bar lets go of its last
+// highlighted title: the mouse leaves it, or the keyboard leaves it (Escape, Alt, a click
+// elsewhere). A closing popup takes its own text with it (Menu).
+class MenuBarWatcher final : public QObject {
+public:
+    MenuBarWatcher(QMenuBar* bar, ShellWindow& frame) : QObject(bar), bar_(bar), frame_(&frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Leave:
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+        case QEvent::KeyRelease: // Escape leaves the bar, which keeps the focus if nothing had it
+            // The bar updates its highlighted title after its filters have run.
+            QMetaObject::invokeMethod(this, [this] { clearWhenIdle(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void clearWhenIdle()
+    {
+        if (!bar_ || !frame_ || !frame_->statusBar())
+            return;
+        if (bar_->activeAction() && bar_->isVisible())
+            return;
+        if (QApplication::activePopupWidget())
+            return;
+        frame_->statusBar()->clearMenuText();
+    }
+
+    QPointer<QMenuBar> bar_;
+    QPointer<ShellWindow> frame_;
+};
+
+} // namespace
 
 ShellWindow::ShellWindow(Window* owner)
     : Window(Flavour::Shell, owner, nullptr), commands_(std::make_unique<Commands>())
@@ -64,8 +109,9 @@ void ShellWindow::makeWidgets()
     connect(main->menuBar(), &QMenuBar::hovered, this, [this](QAction* action) {
         Window* target = commandWindow();
         if (statusBar_ && target && target->menu())
-            statusBar_->setTransientText(target->menu()->statusTextOfAction(action));
+            statusBar_->setMenuText(target->menu()->statusTextOfAction(action));
     });
+    main->menuBar()->installEventFilter(new MenuBarWatcher(main->menuBar(), *this));
 }
 
 QMdiArea* ShellWindow::mdiArea() const

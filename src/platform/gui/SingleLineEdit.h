@@ -13,6 +13,9 @@ public:
     void setText(const QString& text);
     QString caption() const override { return text(); }
     void setCaption(const QString& caption) override { setText(caption); }
+    // A read-only edit shows a text of the program's, which must show whole; what the reader
+    // types scrolls.
+    double textCrowding() const override;
     void setReadOnly(bool on = true);
     bool isReadOnly() const;
     void selectAll();

@@ -42,8 +42,26 @@ void StatusBar::setTransientText(const QString& text)
     refresh();
 }
 
+void StatusBar::setMenuText(const QString& text)
+{
+    menuText_ = text;
+    menuActive_ = true;
+    refresh();
+}
+
+void StatusBar::clearMenuText()
+{
+    if (!menuActive_)
+        return;
+    menuText_.clear();
+    menuActive_ = false;
+    refresh();
+}
+
 QString StatusBar::shownText() const
 {
+    if (menuActive_)
+        return menuText_;
     return transient_.isEmpty() ? message_ : transient_;
 }
 

@@ -30,9 +30,15 @@ public:
     void setMessageTimeout(int seconds) { timeoutSeconds_ = seconds; }
     int messageTimeout() const { return timeoutSeconds_; }
 
-    // A text shown in place of the message while a menu item is highlighted (or a control
-    // with a description has the focus); an empty text gives the message back.
+    // A text shown in place of the message while a control with a description has the focus;
+    // an empty text gives the message back.
     void setTransientText(const QString& text);
+    // The status text of the highlighted menu item or popup title, shown in place of everything
+    // else while a menu is open (empty for an item without one); clearMenuText() when the menu
+    // closes gives back what was shown before.
+    void setMenuText(const QString& text);
+    void clearMenuText();
+    bool showsMenuText() const { return menuActive_; }
     // What the message field shows now.
     QString shownText() const;
 
@@ -51,6 +57,8 @@ private:
     QPointer<QLabel> clockLabel_;
     QString message_;
     QString transient_;
+    QString menuText_;
+    bool menuActive_ = false;
     int timeoutSeconds_ = 0;
     std::unique_ptr<Timer> messageTimer_;
     std::unique_ptr<Timer> clockTimer_;

@@ -88,6 +88,19 @@ const Template* find(std::string_view name)
     return registry().value(canonicalName(name), nullptr);
 }
 
+std::vector<const Template*> all()
+{
+    std::vector<const Template*> entries;
+    const QStringList names = [] {
+        QStringList keys = registry().keys();
+        keys.sort();
+        return keys;
+    }();
+    for (const QString& name : names)
+        entries.push_back(registry().value(name));
+    return entries;
+}
+
 const Template& get(std::string_view name)
 {
     if (const Template* found = find(name))

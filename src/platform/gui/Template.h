@@ -74,6 +74,8 @@ void add(const Template& entry);
 // The template of that name; throws gui::Error naming it when there is none.
 const Template& get(std::string_view name);
 const Template* find(std::string_view name);
+// Every template registered, by name.
+std::vector<const Template*> all();
 } // namespace templates
 
 } // namespace gui

@@ -13,14 +13,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace gui {
@@ -86,6 +90,33 @@ Qt::CursorShape cursorShape(Pointer pointer)
     case Pointer::ArrowBusy: return Qt::BusyCursor;
     }
     return Qt::ArrowCursor;
+}
+
+// A window's icon as the window system takes it: the small icon at the sizes of captions and
+// title bars (up to 24 pixels; drawn at 16 and centred, never blurred), the large one above;
+// either stands in for the other when it is missing.
+QIcon frameIcon(const QIcon& large, const QIcon& small)
+{
+    if (small.isNull())
+        return large;
+    if (large.isNull())
+        return small;
+    constexpr int kSmall = 16;
+    const QPixmap smallPicture = small.pixmap(QSize(kSmall, kSmall))
+                                     .scaled(kSmall, kSmall, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QIcon both;
+    both.addPixmap(smallPicture);
+    for (int side = 18; side <= 24; side += 2) {
+        QPixmap padded(side, side);
+        padded.fill(Qt::transparent);
+        QPainter painter(&padded);
+        painter.drawPixmap((side - smallPicture.width()) / 2, (side - smallPicture.height()) / 2, smallPicture);
+        painter.end();
+        both.addPixmap(padded);
+    }
+    for (int side : {32, 48})
+        both.addPixmap(large.pixmap(QSize(side, side)).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return both;
 }
 
 bool isInside(const QWidget* widget, const QWidget* area)
@@ -245,13 +276,22 @@ void Window::build()
             pendingCaption_ = fromTable(template_->caption);
     }
     setCaption(pendingCaption_);
-    if (!icon_.isNull())
-        setIcon(icon_);
+    if (!icon_.isNull() || !smallIcon_.isNull())
+        frame_->setWindowIcon(frameIcon(icon_, smallIcon_));
     if (pointer_ != Pointer::Arrow)
         setPointer(pointer_);
     surface_->installEventFilter(this);
     if (frame_ && frame_ != surface_)
         frame_->installEventFilter(this);
+    // A window grows to fit its texts when it is shown, after its own steps have set fonts and
+    // texts; a page built into a window already on the screen makes it grow now.
+    if (isPage()) {
+        Window* host = owner_;
+        while (host->isPage())
+            host = host->owner_;
+        if (host->isVisible())
+            fitToText();
+    }
 }
 
 void Window::setSurface(QWidget* surface, QWidget* frame)
@@ -352,11 +392,110 @@ void Window::labelControls()
         control->setLabel({control->name(), control->caption(), QString(), QString()});
 }
 
+bool Window::isPage() const
+{
+    return template_ && (template_->style & style::Child) && owner_;
+}
+
+void Window::collectPages(std::vector<Window*>& family) const
+{
+    family.push_back(const_cast<Window*>(this));
+    for (Window* owned : ownedWindows())
+        if (owned->isPage() && owned->built_ && !owned->destroyed_)
+            owned->collectPages(family);
+}
+
+void Window::fitToText()
+{
+    if (isPage() && owner_) {
+        owner_->fitToText();
+        return;
+    }
+    if (!built_ || !surface_)
+        return;
+    std::vector<Window*> family;
+    collectPages(family);
+    // Geometry is whole pixels: a growth may leave a text a pixel short, so look again.
+    for (int round = 0; round < 3; ++round) {
+        double wanted = 1.0;
+        for (const Window* member : family) {
+            wanted = std::max(wanted, member->unitsScale_);
+            for (const auto& control : member->controls_) {
+                QWidget* widget = control->widget();
+                if (!control->isVisible() || !widget || !member->surface_->isAncestorOf(widget))
+                    continue;
+                wanted = std::max(wanted, member->unitsScale_ * control->textCrowding());
+            }
+        }
+        wanted = std::ceil(wanted * 100 - 1e-6) / 100; // whole hundredths
+        bool grew = false;
+        for (Window* member : family) {
+            if (wanted <= member->unitsScale_ + 1e-9)
+                continue;
+            member->rescale(wanted / member->unitsScale_);
+            member->unitsScale_ = wanted;
+            grew = true;
+        }
+        if (!grew)
+            break;
+    }
+    if (centred_)
+        placeCentred();
+}
+
+void Window::rescale(double ratio)
+{
+    const auto scaled = [ratio](const QRect& rect) {
+        const int left = static_cast<int>(std::lround(rect.x() * ratio));
+        const int top = static_cast<int>(std::lround(rect.y() * ratio));
+        const int right = static_cast<int>(std::lround((rect.x() + rect.width()) * ratio));
+        const int bottom = static_cast<int>(std::lround((rect.y() + rect.height()) * ratio));
+        return QRect(left, top, right - left, bottom - top);
+    };
+    for (const auto& control : controls_)
+        if (QWidget* widget = control->widget(); widget && surface_->isAncestorOf(widget))
+            control->setGeometry(scaled(control->box()));
+    const QSize canvas = scaled(QRect(QPoint(), surface_->size())).size();
+    if (frame_ == surface_) {
+        if (isPage())
+            surface_->setGeometry(QRect(scaled(surface_->geometry()).topLeft(), canvas));
+        else if (surface_->minimumSize() == surface_->maximumSize())
+            surface_->setFixedSize(canvas); // a dialog frame of a fixed size
+        else if (!surface_->isMaximized() && !surface_->isMinimized())
+            surface_->resize(canvas);
+        return;
+    }
+    surface_->resize(canvas);
+    if (frame_ && !frame_->isMaximized() && !frame_->isMinimized())
+        frame_->resize(canvas.grownBy(frame_->contentsMargins()));
+}
+
+void Window::centreOnScreen()
+{
+    build();
+    centred_ = true;
+    placeCentred();
+}
+
+void Window::placeCentred()
+{
+    if (!frame_ || !frame_->isWindow())
+        return;
+    const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frame_->frameGeometry().size();
+    frame_->move(area.topLeft()
+                 + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));
+}
+
 void Window::show(ShowState state)
 {
     if (destroyed_)
         return;
     build();
+    fitToText();
     QWidget* frame = frame_;
     switch (state) {
     case ShowState::Normal: frame->showNormal(); break;
@@ -428,8 +567,16 @@ void Window::enableSystemMenu(bool on)
 {
     if (!frame_ || !frame_->isWindow() || qobject_cast<QMdiSubWindow*>(frame_.data()))
         return;
-    frame_->setWindowFlag(Qt::WindowSystemMenuHint, on);
-    frame_->setWindowFlag(Qt::WindowCloseButtonHint, on);
+    // The caption names exactly the buttons it carries: without the system menu a window has
+    // none (a window manager given no buttons at all would offer every one of them).
+    Qt::WindowFlags flags = frame_->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowSystemMenuHint, on);
+    flags.setFlag(Qt::WindowCloseButtonHint, on);
+    if (frame_->windowType() != Qt::Dialog) {
+        flags.setFlag(Qt::WindowMinimizeButtonHint, on);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, on);
+    }
+    frame_->setWindowFlags(flags);
 }
 
 void Window::repaint()
@@ -630,14 +777,14 @@ void Window::setIcon(const QIcon& icon)
 {
     icon_ = icon;
     if (frame_)
-        frame_->setWindowIcon(icon);
+        frame_->setWindowIcon(frameIcon(icon_, smallIcon_));
 }
 
 void Window::setSmallIcon(const QIcon& icon)
 {
     smallIcon_ = icon;
-    if (icon_.isNull())
-        setIcon(icon);
+    if (frame_)
+        frame_->setWindowIcon(frameIcon(icon_, smallIcon_));
 }
 
 QIcon Window::icon() const
@@ -671,7 +818,10 @@ QSize Window::size() const
 void Window::setSize(const QSize& size)
 {
     build();
-    frame_->resize(size);
+    if (frame_->isWindow() && frame_->minimumSize() == frame_->maximumSize())
+        frame_->setFixedSize(size); // a dialog frame keeps the size the program gives it
+    else
+        frame_->resize(size);
 }
 
 QRect Window::canvasArea() const

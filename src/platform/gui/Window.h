@@ -130,6 +130,8 @@ public:
     // showing its focus) repaints the window too, and must not pull the focus back.
     void focusOnRepaint(std::string_view controlName);
     void enableSystemMenu(bool on = true);
+    // Centres the window on the screen's work area, now and again whenever it grows.
+    void centreOnScreen();
     // Runs EXPOSE now (the program's own repaint request) and repaints the window.
     void repaint();
 
@@ -185,6 +187,16 @@ public:
     void setSize(const QSize& size);
     // The client area that controls (or, in the frame, child windows) lie in.
     QRect canvasArea() const;
+
+    // --- size from the font --------------------------------------------------------------
+    // Grows the window's dialog units, across and down alike, by the least factor at which no
+    // caption, fixed text or read-only edit text of the window or of its pages is cut in its
+    // font: the window, its pages and every control of theirs grow together, and every text
+    // keeps its font. Never shrinks. Runs when the window is shown (and when a page is built into
+    // a window on the screen); a page asks the window it lies in.
+    void fitToText();
+    // The factor the window's dialog units have grown by (1: as the template's font gives them).
+    double unitsScale() const { return unitsScale_; }
 
     // --- timers -------------------------------------------------------------------------
     // A timer on the program's clock whose ticks run TIMER(). Runs until the window goes.
@@ -254,6 +266,11 @@ private:
     void runExpose();
     void closeBoxPressed();
     std::vector<Window*> ownedWindows() const;
+    // A page: a window of a child template that lies inside its owner's canvas.
+    bool isPage() const;
+    void collectPages(std::vector<Window*>& family) const;
+    void rescale(double ratio);
+    void placeCentred();
 
     Flavour flavour_;
     Window* owner_;
@@ -275,6 +292,8 @@ private:
     bool repaintFocusPlaced_ = false;
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
+    bool centred_ = false;
+    double unitsScale_ = 1.0;
     int busy_ = 0;
     std::uint64_t serial_ = 0;
 };

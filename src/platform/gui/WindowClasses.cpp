@@ -36,6 +36,13 @@ Window* create(std::string_view className, Window* owner)
     return found.value()(owner);
 }
 
+QStringList names()
+{
+    QStringList all = registry().keys();
+    all.sort();
+    return all;
+}
+
 } // namespace windowclasses
 
 void registerAll()

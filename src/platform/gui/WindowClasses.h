@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 #include <string_view>
 
@@ -19,6 +21,8 @@ bool has(std::string_view className);
 // A new window of that class with that owner, not shown; nullptr when the name is unknown. The
 // factory of a window that is open at most once hands back the one open instead.
 Window* create(std::string_view className, Window* owner);
+// The names of every class registered (upper case, sorted).
+QStringList names();
 
 // Registers T, whose constructor takes the owner.
 template <class T>

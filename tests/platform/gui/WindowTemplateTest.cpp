@@ -2,15 +2,21 @@
 
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/ControlKinds.h"
+#include "platform/gui/DataWindow.h"
 #include "platform/gui/FixedText.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/RadioButtonGroup.h"
 #include "platform/gui/ShellWindow.h"
+#include "platform/gui/TabControl.h"
 #include "platform/gui/testing/Driver.h"
 
+#include <QComboBox>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -138,27 +144,141 @@ TEST_F(WindowTemplate, ADataWindowOwnedByTheFrameIsAnMdiChildAndAPageLivesInItsT
 
 namespace {
 
-TEST(FixedTextFont, ATextThatDoesNotFitItsBoxIsDrawnALittleSmallerAndOneThatFitsIsNot)
+// Two texts laid out for a narrower face than the one that stands in for it here: at the
+// template's units they are cut.
+const gui::Template& crowdedTemplate()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QString line = QStringLiteral("selecting Transfer Out from the previous window.");
-    const int width = QFontMetrics(font).horizontalAdvance(line);
-    const int height = QFontMetrics(font).height();
+    static const gui::Template t{
+        "Crowded", "Crowded", 0, 0, 120, 60, {"MS Sans Serif", 8}, gui::style::None,
+        {
+            {100, "FIXEDTEXT1", gui::kind::FixedText, "selecting Transfer Out from the previous window.", 4, 4, 80, 10},
+            {101, "PUSHBUTTON1", gui::kind::PushButton, "Affiliating metaphors/mo&des", 4, 20, 50, 14},
+            {102, "FIXEDTEXT2", gui::kind::FixedText, "Short", 4, 40, 40, 10},
+            {103, "COMBOBOX1", gui::kind::ComboBox, "", 60, 40, 56, 60, gui::style::DropDownList},
+        }};
+    return t;
+}
 
-    const QRect roomy(0, 0, width + 12, height + 2);
-    EXPECT_EQ(gui::fittedFont(font, roomy, flags, line), font)
-        << "it fits: " << QFontMetrics(font).boundingRect(roomy, flags, line).height() << " of " << roomy.height();
+const gui::Template& pageHostTemplate()
+{
+    static const gui::Template t{
+        "PageHost", "Page host", 0, 0, 140, 80, {"MS Sans Serif", 8}, gui::style::None,
+        {{100, "TABS", gui::kind::TabControl, "", 2, 2, 136, 76}}};
+    return t;
+}
 
-    const QFont smaller = gui::fittedFont(font, QRect(0, 0, width * 92 / 100, height), flags, line);
-    EXPECT_LT(smaller.pointSizeF(), 8);
-    EXPECT_GE(smaller.pointSizeF(), 6);
-    const QRect needed = QFontMetrics(smaller).boundingRect(QRect(0, 0, width * 92 / 100, height), flags, line);
-    EXPECT_LE(needed.height(), height) << "on one line again";
+const gui::Template& crowdedPageTemplate()
+{
+    static const gui::Template t{
+        "CrowdedPage", "", 0, 0, 130, 60, {"MS Sans Serif", 8}, gui::style::Child,
+        {{100, "FIXEDTEXT1", gui::kind::FixedText, "selecting Transfer Out from the previous window.", 4, 4, 80, 10}}};
+    return t;
+}
 
-    const QFont least = gui::fittedFont(font, QRect(0, 0, width / 3, height), flags, line);
-    EXPECT_GE(least.pointSizeF(), 5.9) << "never below three quarters of its size";
+struct WindowFit : ::testing::Test {
+    gui::testing::Driver driver;
+};
+
+TEST_F(WindowFit, ATextThatWouldBeCutGrowsTheWholeWindowAndEveryTextKeepsTheWindowsFont)
+{
+    auto* window = new gui::DataWindow(nullptr, crowdedTemplate());
+    window->show();
+    driver.settle();
+
+    const double scale = window->unitsScale();
+    EXPECT_GT(scale, 1.0);
+    EXPECT_LT(scale, 2.0);
+    const gui::DialogUnits units(crowdedTemplate().qfont());
+    const QFontInfo windowFont(window->surface()->font());
+    for (gui::Control* control : window->controls()) {
+        EXPECT_LE(control->textCrowding(), 1.0) << control->name().toStdString();
+        EXPECT_EQ(QFontInfo(control->widget()->font()).pointSizeF(), windowFont.pointSizeF())
+            << control->name().toStdString();
+    }
+    // The whole window grew by the one factor: its size and every box alike.
+    EXPECT_NEAR(window->surface()->width(), units.x(120) * scale, 2);
+    EXPECT_NEAR(window->surface()->height(), units.y(60) * scale, 2);
+    const QRect text = window->control("FIXEDTEXT2").geometry();
+    EXPECT_NEAR(text.x(), units.x(4) * scale, 1);
+    EXPECT_NEAR(text.y(), units.y(40) * scale, 1);
+    EXPECT_NEAR(text.width(), units.x(40) * scale, 2);
+}
+
+TEST_F(WindowFit, AWindowWhoseTextsFitKeepsTheUnitsOfItsFont)
+{
+    auto* window = new SAMPLEWINDOW(nullptr);
+    window->show();
+    driver.settle();
+    EXPECT_EQ(window->unitsScale(), 1.0);
+}
+
+TEST_F(WindowFit, ADropDownComboBoxIsOneLineTallAndItsBoxIsItsOpenList)
+{
+    auto* window = new gui::DataWindow(nullptr, crowdedTemplate());
+    window->show();
+    driver.settle();
+    auto& combo = window->control<gui::ComboBox>("COMBOBOX1");
+    EXPECT_EQ(combo.geometry().height(), combo.combo()->sizeHint().height());
+    EXPECT_GT(combo.box().height(), 2 * combo.geometry().height());
+    EXPECT_EQ(combo.geometry().topLeft(), combo.box().topLeft());
+    EXPECT_GE(combo.combo()->maxVisibleItems(), 2);
+}
+
+TEST_F(WindowFit, APageGrowsTogetherWithTheWindowItLiesIn)
+{
+    auto* host = new gui::DataWindow(nullptr, pageHostTemplate());
+    host->build();
+    const QSize hostBefore = host->surface()->size();
+    auto* page = new gui::DataWindow(host, crowdedPageTemplate());
+    host->control<gui::TabControl>("TABS").appendTab(*page, "Page");
+    host->show();
+    driver.settle();
+
+    EXPECT_GT(page->unitsScale(), 1.0);
+    EXPECT_EQ(host->unitsScale(), page->unitsScale());
+    EXPECT_GT(host->surface()->width(), hostBefore.width());
+    EXPECT_LE(page->control("FIXEDTEXT1").textCrowding(), 1.0);
+}
+
+struct WindowIcons : ::testing::Test {
+    gui::testing::Driver driver;
+};
+
+QIcon solidIcon(const QColor& colour, int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(colour);
+    return QIcon(picture);
+}
+
+QColor middleOf(const QIcon& icon, int side)
+{
+    const QImage image = icon.pixmap(QSize(side, side)).toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+TEST_F(WindowIcons, TheSmallIconShowsInCaptionsWhenAWindowAlsoHasALargeOne)
+{
+    const QIcon large = solidIcon(Qt::darkBlue, 16); // a square as large icon, as DISC3VIEWS has
+    const QIcon small = solidIcon(Qt::red, 16);
+    auto* frame = new gui::ShellWindow(nullptr);
+    frame->show();
+    auto* view = new TESTVIEW(frame);      // in the frame: its caption is drawn by the frame
+    auto* loose = new SAMPLEWINDOW(nullptr); // on its own: the window manager draws its caption
+    view->setIcon(large);
+    view->setSmallIcon(small);
+    loose->setSmallIcon(small); // the other order
+    loose->setIcon(large);
+    view->show();
+    loose->show();
+    driver.settle();
+
+    for (gui::Window* window : {static_cast<gui::Window*>(view), static_cast<gui::Window*>(loose)}) {
+        const QIcon shown = window->frameWidget()->windowIcon();
+        for (int side : {16, 18, 20, 22, 24})
+            EXPECT_EQ(middleOf(shown, side), QColor(Qt::red)) << window->name().toStdString() << " at " << side;
+        EXPECT_EQ(middleOf(shown, 32), QColor(Qt::darkBlue)) << window->name().toStdString();
+    }
 }
 
 } // namespace

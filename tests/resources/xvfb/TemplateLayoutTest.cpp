@@ -1,0 +1,214 @@
+// Every registered window template, built and shown on the real X platform: what the reader
+// sees of its controls. A drop-down combo box is one line tall; controls do not overlap unless
+// the template means them to; every caption, fixed text and read-only text shows whole at the
+// size the window uses, in the window's one font; every control lies inside its window.
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Control.h"
+#include "platform/gui/ControlKinds.h"
+#include "platform/gui/DataWindow.h"
+#include "platform/gui/FixedText.h"
+#include "platform/gui/GroupBox.h"
+#include "platform/gui/Names.h"
+#include "platform/gui/Template.h"
+#include "platform/gui/WindowClasses.h"
+#include "resources/AppTemplates.h"
+#include "resources/BrowserTemplates.h"
+#include "resources/CompareDialogTemplates.h"
+#include "resources/CompareTemplates.h"
+#include "resources/DisciplinaryTemplates.h"
+#include "resources/JournalTemplates.h"
+#include "resources/SampleTemplates.h"
+#include "resources/SplashTemplates.h"
+#include "resources/TraceTemplates.h"
+#include "resources/WizardTemplates.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> registeredTemplates()
+{
+    resources::registerAppTemplates();
+    resources::registerBrowserTemplates();
+    resources::registerCompareDialogTemplates();
+    resources::registerCompareTemplates();
+    resources::registerDisciplinaryTemplates();
+    resources::registerJournalTemplates();
+    resources::registerSampleTemplates();
+    resources::registerSplashTemplates();
+    resources::registerTraceTemplates();
+    resources::registerWizardTemplates();
+    std::vector<std::string> names;
+    for (const gui::Template* t : gui::templates::all())
+        names.emplace_back(t->name);
+    return names;
+}
+
+// The browser control's place in its template, held by a plain widget here: the layout is the
+// template's, not the engine's.
+class BrowserStandIn final : public gui::Control {
+public:
+    BrowserStandIn(gui::Window& window, const gui::ControlSpec& spec, QWidget* parent)
+        : gui::Control(window, spec, new QWidget(parent))
+    {
+    }
+};
+
+// Controls that a template lays over one another on purpose: (template, control, control).
+const std::set<std::tuple<std::string, std::string, std::string>>& placedOverEachOther()
+{
+    static const std::set<std::tuple<std::string, std::string, std::string>> pairs = {
+        // The next-options dialog's fourth choice is a unit taller than its row and reaches into
+        // the fifth's; each caption stands in the middle of its box, a full line apart.
+        {"NextOptions", "RADIOBUTTON4", "RADIOBUTTON5"},
+    };
+    return pairs;
+}
+
+bool isFrame(const gui::Control& control)
+{
+    return dynamic_cast<const gui::GroupBox*>(&control) != nullptr;
+}
+
+// What the reader sees of a control: a fixed text is only its text (its box is clear where the
+// text does not reach, as the lines of a paragraph lie in boxes taller than a line); any other
+// control is its whole rectangle.
+QRect seen(const gui::Control& control)
+{
+    const auto* fixed = dynamic_cast<const gui::FixedText*>(&control);
+    auto* label = fixed ? qobject_cast<QLabel*>(control.widget()) : nullptr;
+    if (!label)
+        return control.geometry();
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect box = control.geometry();
+    return label->fontMetrics().boundingRect(box, flags, label->text()).intersected(box);
+}
+
+class TemplateLayout : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        gui::registerAll();
+        gui::controlkinds::add<BrowserStandIn>("WebBrowser");
+        const gui::Template& t = gui::templates::get(GetParam());
+        if (t.style & gui::style::Child) {
+            // A page lives in a window of its owner; here a plain one of the page's size.
+            hosts_.push_back(gui::Template{"PageHost", "", 0, 0, t.width, t.height, t.font, gui::style::None, {}});
+            host_ = new gui::DataWindow(nullptr, hosts_.back());
+            window_ = new gui::DataWindow(host_, t);
+            window_->build();
+            window_->surface()->show();
+            host_->show();
+        } else {
+            window_ = new gui::DataWindow(nullptr, t);
+            window_->show();
+        }
+        QWidget* top = window_->surface()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    }
+
+    void TearDown() override
+    {
+        (host_ ? host_ : window_)->destroy();
+        gui::Window::freeDestroyed();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<gui::Control*> shownControls() const
+    {
+        std::vector<gui::Control*> shown;
+        for (gui::Control* control : window_->controls())
+            if (control->isVisible())
+                shown.push_back(control);
+        return shown;
+    }
+
+    static std::deque<gui::Template> hosts_;
+    gui::Window* host_ = nullptr;
+    gui::Window* window_ = nullptr;
+};
+
+std::deque<gui::Template> TemplateLayout::hosts_;
+
+TEST_P(TemplateLayout, ADropDownComboBoxIsOneLineTallWhenClosed)
+{
+    for (gui::Control* control : window_->controls()) {
+        auto* combo = dynamic_cast<gui::ComboBox*>(control);
+        if (!combo)
+            continue;
+        const int line = combo->combo()->sizeHint().height();
+        EXPECT_LE(combo->geometry().height(), line) << combo->name().toStdString();
+        EXPECT_LT(combo->geometry().height(), 2 * combo->combo()->fontMetrics().height()) << combo->name().toStdString();
+    }
+}
+
+TEST_P(TemplateLayout, NoControlOverlapsAnotherUnlessTheTemplatePlacesItSo)
+{
+    const std::vector<gui::Control*> shown = shownControls();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            gui::Control& a = *shown[i];
+            gui::Control& b = *shown[j];
+            const QRect common = seen(a).intersected(seen(b));
+            if (common.isEmpty())
+                continue;
+            // A group box frames the controls inside it.
+            if ((isFrame(a) && a.geometry().contains(b.geometry())) || (isFrame(b) && b.geometry().contains(a.geometry())))
+                continue;
+            const std::string first = a.name().toStdString();
+            const std::string second = b.name().toStdString();
+            if (placedOverEachOther().count({GetParam(), first, second}) || placedOverEachOther().count({GetParam(), second, first}))
+                continue;
+            ADD_FAILURE() << first << " and " << second << " overlap: " << common.width() << "x" << common.height()
+                          << " pixels";
+        }
+}
+
+TEST_P(TemplateLayout, EveryTextShowsWholeInTheWindowsOneFont)
+{
+    const QFont font = window_->surface()->font();
+    for (gui::Control* control : shownControls()) {
+        const std::string name = control->name().toStdString();
+        EXPECT_LE(control->textCrowding(), 1.0) << name << " \"" << control->caption().toStdString() << "\" is cut";
+        if (dynamic_cast<gui::FixedText*>(control) || control->textCrowding() > 0) {
+            const QFontInfo info(control->widget()->font());
+            EXPECT_EQ(info.family(), QFontInfo(font).family()) << name;
+            EXPECT_EQ(info.pointSizeF(), QFontInfo(font).pointSizeF()) << name;
+        }
+    }
+}
+
+TEST_P(TemplateLayout, EveryControlLiesInsideItsWindow)
+{
+    const QRect canvas = window_->surface()->rect();
+    for (gui::Control* control : window_->controls()) {
+        const QRect place = seen(*control);
+        EXPECT_TRUE(canvas.contains(place))
+            << control->name().toStdString() << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+            << place.height() << " in " << canvas.width() << "x" << canvas.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TemplateLayout, testing::ValuesIn(registeredTemplates()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (char c : info.param)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+} // namespace
