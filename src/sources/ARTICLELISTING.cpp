@@ -131,8 +131,7 @@ void ARTICLELISTING::FETCHBUTTON()
         endWindow();
         return;
     }
-    g.cUrlToLoad = urls_[i];
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(urls_[i]))
         return;
 
     g.cSelTopicCode1 = article->topicCodes[0];

@@ -96,9 +96,8 @@ void TRACEWEBSITES::chooseRoute()
 void TRACEWEBSITES::SELECTEDURL()
 {
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(at(s.aWebSourceUrls, nSiteMatch));
     // A refused address changes nothing more and is neither traced nor opened.
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(at(s.aWebSourceUrls, nSiteMatch))))
         return;
     s.cSelTopicCode1 = at(s.aWebSourceMin1, nSiteMatch);
     if (s.cSelTopicCode1 == "mya")
@@ -124,16 +123,11 @@ void TRACEWEBSITES::SELECTEDJRL()
     const auto article = varnolt ? kb::lookUpArticle(*varnolt, nArticleKey) : std::nullopt;
     if (!article)
         return;
-    const std::string url = at(s.aArticleUrls, nArticleMatch);
-    if (!app::isOpenableAddress(url)) {
-        s.cUrlToLoad = url;
-        app::checkUrlToLoad();
+    if (!app::setUrlToLoad(at(s.aArticleUrls, nArticleMatch)))
         return;
-    }
     s.cSelTopicCode1 = article->topicCodes[0];
     s.cSelTopicCode2 = article->topicCodes[1];
     s.cSelTopicCode3 = article->topicCodes[2];
-    s.cUrlToLoad = url;
     s.cTransferText = at(s.aArticleTitles, nArticleMatch) + " | " + s.cUrlToLoad;
     app::SEND2CLIP();
     s.lClipPageTitle = false;
@@ -144,8 +138,7 @@ void TRACEWEBSITES::SELECTEDJRL()
 void TRACEWEBSITES::SELECTEXT()
 {
     app::State& s = app::state();
-    s.cUrlToLoad = at(urls_, nTraceMatch);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(at(urls_, nTraceMatch)))
         return;
     cSelectedLine = cTraceTitle + " | " + s.cUrlToLoad;
     s.cTransferText = cSelectedLine;

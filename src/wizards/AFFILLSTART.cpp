@@ -261,8 +261,7 @@ void AFFILLSTART::openArticle(const std::string& item)
         return;
 
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(record->url);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(record->url)))
         return;
     if (s.oVarnoltDbf && s.oVarnoltDbf->isOpen() && s.oVarnoltDbf->seek(static_cast<double>(record->number))) {
         s.cSelTopicCode1 = s.oVarnoltDbf->text("Mirva7");
@@ -286,8 +285,7 @@ void AFFILLSTART::openSite(const std::string& item)
     if (n == 0 || n > lists_->aSiteUrls.size())
         return;
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(lists_->aSiteUrls[n - 1]);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(lists_->aSiteUrls[n - 1])))
         return;
     app::addToClipboardTrace(item + " | " + s.cUrlToLoad);
     if (s.oOvrimDbt && s.oOvrimDbt->isOpen())

@@ -12,7 +12,8 @@ namespace gui {
 // A combo box: a drop-down list (style::DropDownList) or a list with an editable text field
 // (style::DropDown), sorted or not, with a value kept per line. Lines are numbered from 1.
 // The reader's pick runs LISTBOXSELECT and the reader's typing EDITCHANGE; the program's
-// fills and selections run neither.
+// fills and selections run neither, and neither does a typed text that happens to match a
+// line when the text field loses the focus.
 class ComboBox : public Control {
 public:
     ComboBox(Window& window, const ControlSpec& spec, QWidget* parent);
@@ -42,6 +43,7 @@ public:
 
 private:
     bool sorted_ = false;
+    bool editEnding_ = false;
 };
 
 } // namespace gui

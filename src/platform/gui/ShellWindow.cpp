@@ -204,7 +204,11 @@ void ShellWindow::refreshCommands()
         for (QMenu* popup : menu->popups())
             bar->addMenu(popup);
 
+    // A child that has put its toolbar away (a browser window back in the compare mode) leaves
+    // the frame's own toolbar on show.
     ToolBar* toolBar = target->toolBar();
+    if (target != this && (!toolBar || !toolBar->isShown()))
+        toolBar = this->toolBar();
     QToolBar* wanted = toolBar ? toolBar->widget() : nullptr;
     if (commands_->shownBar != wanted) {
         if (commands_->shownBar)

@@ -13,7 +13,8 @@ enum class Arrangement { Cascade = 1, Tile = 2, Icons = 3 };
 
 // The shell window: the MDI frame whose children are the views. It shows the menu (and
 // toolbar and accelerators) of the active child when that child has a menu, else its own;
-// it carries the status bar. Closing it (close box or ENDWINDOW) runs CLOSE and ends the
+// a child whose toolbar is hidden leaves the frame's own toolbar on show. It carries the
+// status bar. Closing it (close box or ENDWINDOW) runs CLOSE and ends the
 // event loop.
 class ShellWindow : public Window {
     Q_OBJECT
