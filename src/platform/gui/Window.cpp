@@ -111,14 +111,13 @@ void watchFocus()
     });
 }
 
-// Whether the widget lies in the view the reader works in: the frame's current child window,
-// or else the active top-level window.
-bool isInCurrentView(const QWidget* widget)
+// Whether the widget lies in a child window of the frame other than the current one.
+bool isBehindCurrentView(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
         if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
-            return sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
-    return widget && widget->isActiveWindow();
+            return sub->mdiArea() && sub->mdiArea()->currentSubWindow() != sub;
+    return false;
 }
 
 // The window a widget belongs to: the nearest window whose surface or frame holds it, within the
@@ -473,7 +472,7 @@ void Window::focusOnRepaint(std::string_view controlName)
 {
     // A window behind the active view (a probe window whose fetch opened a page over it) repaints
     // too, and must not pull the focus, and with it the reader's view, back to itself.
-    if (!isInCurrentView(surface_))
+    if (isBehindCurrentView(surface_))
         return;
     if (!repaintFocusPlaced_ || !controlHasFocus())
         controlOrThrow(controlName).setFocus();

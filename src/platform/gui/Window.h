@@ -128,7 +128,7 @@ public:
     // For an EXPOSE that puts the focus on a control: the first repaint puts it there, later ones
     // only when none of the window's controls holds it. A control redrawing itself (a button
     // showing its focus) repaints the window too, and must not pull the focus back; nor does a
-    // window that is not the active view.
+    // child window of the frame behind the current one.
     void focusOnRepaint(std::string_view controlName);
     void enableSystemMenu(bool on = true);
     // Runs EXPOSE now (the program's own repaint request) and repaints the window.

@@ -1,6 +1,9 @@
-"""Finds, in a PNG screenshot, the topmost long run of white pixels within the given rows: the
-text field of a toolbar's combo box stands out so on a grey toolbar. Prints "x y" of the run's
-middle, or nothing. Reads 8-bit RGB or RGBA PNG files with the standard library only."""
+"""Finds, in a PNG screenshot, the topmost run of white pixels within the given rows that is at
+least LEAST and at most MOST pixels long: the text field of a toolbar's combo box stands out so
+on a grey toolbar (a rule across the whole screen does not count). Prints "x y" of the run's
+middle, a few pixels down, or nothing. Reads 8-bit RGB or RGBA PNG files with the standard
+library only.
+    find_white_run.py SHOT.png TOP BOTTOM LEAST MOST"""
 import struct
 import sys
 import zlib
@@ -46,20 +49,19 @@ def read_png(path):
 
 
 def main():
-    path, top, bottom, least = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+    path, top, bottom = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+    least, most = int(sys.argv[4]), int(sys.argv[5])
     width, channels, rows = read_png(path)
     for y in range(top, min(bottom, len(rows))):
-        line, run = rows[y], 0
-        for x in range(width):
-            white = all(line[x * channels + c] >= 250 for c in range(3))
-            run = run + 1 if white else 0
-            if run == least:
-                start = x - least + 1
-                end = x
-                while end + 1 < width and all(line[(end + 1) * channels + c] >= 250 for c in range(3)):
-                    end += 1
-                print((start + end) // 2, y + 3)
+        line, x = rows[y], 0
+        while x < width:
+            start = x
+            while x < width and all(line[x * channels + c] >= 250 for c in range(3)):
+                x += 1
+            if least <= x - start <= most:
+                print((start + x - 1) // 2, y + 3)
                 return
+            x += 1
 
 
 if __name__ == "__main__":

@@ -73,17 +73,17 @@ xdotool windowfocus --sync "$window"
 key alt+i d
 sleep 1
 key alt+n
-key Tab Home
+key space
 shot 1-disciplinary
 key alt+f
 wait_asked /a.htm 1
 shot 2-page-a
-rows=$("$kbtool" dump OVRIM.DBT)
-echo "$rows" | grep -q "A loopback test page | $base/a.htm" || fail "no visit row: $rows"
 
 # --- a link, Back, Forward, Refresh ------------------------------------------------------------
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 2 / 3)) click 1
+# The frame is maximised on the screen; the page fills it below the toolbar.
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+page_x=$((screen_width / 2)) page_y=$((screen_height * 2 / 3))
+xdotool mousemove "$page_x" "$page_y" click 1
 wait_asked /b.htm 1
 shot 3-page-b
 key alt+o k
@@ -96,15 +96,16 @@ shot 4-refreshed
 
 # --- the history list opened and closed asks for nothing --------------------------------------
 "$camera" "$work/toolbar.png"
-box=$(/usr/bin/python3 "$here/find_white_run.py" "$work/toolbar.png" 0 200 120)
+box=$(/usr/bin/python3 "$here/find_white_run.py" "$work/toolbar.png" 0 200 120 600)
 [ -n "$box" ] || fail "no address box on the toolbar"
 read -r bx by <<<"$box"
+echo "reader: the address box at $bx,$by"
 xdotool mousemove "$bx" "$by" click 1
 sleep 0.3
 key F4
 shot 5-history-list
 key Escape
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 2 / 3)) click 1
+xdotool mousemove "$page_x" "$page_y" click 1
 sleep 1.5
 [ "$(asked /a.htm)" -eq 2 ] && [ "$(asked /b.htm)" -eq 3 ] || fail "the history list asked the server again"
 
@@ -113,15 +114,12 @@ key alt+o a
 sleep 0.5
 shot 6-bookmark
 key space alt+o
-rows=$("$kbtool" dump OVRIM.DBT)
-echo "$rows" | grep -q "Loopback page B | $base/b.htm" || fail "no bookmark row: $rows"
 
 # --- back to the compare mode, then Search the web ---------------------------------------------
 key alt+o r
 sleep 1
 shot 7-compare-mode
 key Escape
-xdotool windowfocus --sync "$window"
 key alt+i s
 wait_asked /search.htm 1
 shot 8-search
@@ -134,4 +132,9 @@ pid=""
 [ "$status" -eq 0 ] || fail "velmoran exited with $status"
 
 echo "requests:"; sort "$work/requests.log" | uniq -c
-echo "trace rows:"; "$kbtool" dump OVRIM.DBT
+# The trace, read once the program has let go of it: the visit, then the bookmark.
+rows=$("$kbtool" dump OVRIM.DBT)
+echo "trace rows:"; echo "$rows"
+echo "$rows" | grep -q "A loopback test page | $base/a.htm" || fail "no visit row"
+echo "$rows" | grep -q "Loopback page B | $base/b.htm" || fail "no bookmark row"
+[ "$(asked /search.htm)" -eq 1 ] || fail "Search the web asked $(asked /search.htm) times"

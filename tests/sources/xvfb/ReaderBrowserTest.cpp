@@ -235,8 +235,14 @@ TEST_F(ReaderBrowser, MenuStateFollowsPageLoadsActivationAndTheModeOnItsOwnRepai
     ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
     EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::Back) && menu.isItemEnabled(id::AddBookmark); }))
         << "the Browse items stay grey";
-    EXPECT_FALSE(menu.isItemEnabled(id::DisciplineProbe));
-    EXPECT_FALSE(menu.isItemEnabled(id::CloseActive));
+    for (const int item : {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::Cancel,
+                           id::ProbeOptions, id::AddBookmark, id::BrowseSearch})
+        EXPECT_TRUE(menu.isItemEnabled(item)) << item;
+    for (const int item : {id::FrequentVisit, id::TraceWizard, id::FutureVisit, id::NextWizard, id::ProbePicker,
+                           id::JournalProbe, id::DisciplineProbe, id::SearchWeb, id::PurgeTrace, id::FullScreen,
+                           id::IconOnly, id::Cascade, id::CloseActive, id::CloseAll})
+        EXPECT_FALSE(menu.isItemEnabled(item)) << item;
+    EXPECT_TRUE(menu.isItemEnabled(id::Exit));
 
     // "Compare" on the toolbar, while the disciplinary window is open.
     s.lSkipNextOptions = true;
@@ -245,8 +251,14 @@ TEST_F(ReaderBrowser, MenuStateFollowsPageLoadsActivationAndTheModeOnItsOwnRepai
     ASSERT_TRUE(s.lCompareMode);
     EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::CloseActive) && !menu.isItemEnabled(id::ReturnToMain); }))
         << "the compare mode's states";
-    EXPECT_TRUE(menu.isItemEnabled(id::CloseAll));
+    for (const int item : {id::ReturnToMain, id::Cancel, id::ProbeOptions, id::BrowseSearch})
+        EXPECT_FALSE(menu.isItemEnabled(item)) << item;
+    for (const int item : {id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::AddBookmark, id::SearchWeb,
+                           id::NextWizard, id::CloseAll, id::CloseActive})
+        EXPECT_TRUE(menu.isItemEnabled(item)) << item;
+    EXPECT_FALSE(menu.isItemEnabled(id::FrequentVisit)) << "an empty trace";
     EXPECT_FALSE(menu.isItemEnabled(id::DisciplineProbe)) << "the disciplinary window is open";
+    EXPECT_FALSE(browser.isDestroyed()) << "the window stays open with its page";
 
     // The frame shows its main toolbar again, not the browser toolbar.
     EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, 5000))
