@@ -312,8 +312,8 @@ void BROWSER::CLOSE()
 }
 
 // The browser toolbar is on show in the browse mode; in the compare mode the window puts it
-// away, and the frame shows its main toolbar while this window is the active view. (A window
-// opened in the compare mode of an earlier one takes its toolbar out again on its next repaint.)
+// away, and the frame shows its main toolbar while this window is the active view. The mode is
+// one for all browser windows: an earlier window follows a newer one's mode on its next repaint.
 void BROWSER::toolBarFollowsMode()
 {
     gui::ToolBar* bar = toolBar();

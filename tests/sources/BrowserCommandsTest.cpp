@@ -72,7 +72,9 @@ TEST_F(BrowserCommands, ReturnOpensTheNextOptionsUnlessTheOpenerAskedNotTo)
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCompare));
     EXPECT_TRUE(StandIn::created().isEmpty());
     EXPECT_FALSE(s.lSkipNextOptions);
+    EXPECT_FALSE(m_driver.pressToolButton(*m_frame, id::BrowserCompare)) << "the frame shows its main toolbar";
 
+    loaded("http://127.0.0.1/v.htm", "V"); // a page opened again: the browse mode
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCompare));
     ASSERT_EQ(StandIn::created().size(), 1);
     EXPECT_EQ(StandIn::created().first(), m_frame) << "owned by the browser window's owner";

@@ -8,6 +8,7 @@ class QMainWindow;
 namespace gui {
 
 class StatusBar;
+class ToolBar;
 
 enum class Arrangement { Cascade = 1, Tile = 2, Icons = 3 };
 
@@ -41,6 +42,9 @@ public:
 
     // The window whose menu, toolbar and accelerators the frame shows now.
     Window* commandWindow() const;
+    // The toolbar the frame shows now: the command window's, or the frame's own when that
+    // window has hidden its toolbar.
+    ToolBar* shownToolBar() const;
     // Shows the menu, toolbar and accelerators of the command window (called by the layer
     // when a child is activated or a menu or toolbar is replaced).
     void refreshCommands();
