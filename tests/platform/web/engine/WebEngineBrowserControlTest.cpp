@@ -295,14 +295,14 @@ private:
     QStringList m_files;
 };
 
-// Clicks the page at (100, 100) until DONE holds; a busy engine may miss a click that comes
-// before the page is ready for input.
-bool clickUntil(web::WebEngineBrowserControl& control, const std::function<bool()>& done)
+// Clicks the page at a point (the first element, unless told) until DONE holds; a busy engine
+// may miss a click that comes before the page is ready for input.
+bool clickUntil(web::WebEngineBrowserControl& control, const std::function<bool()>& done, QPoint at = {100, 100})
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        sendMouse(control, QEvent::MouseMove, {100, 100});
-        sendMouse(control, QEvent::MouseButtonPress, {100, 100});
-        sendMouse(control, QEvent::MouseButtonRelease, {100, 100});
+        sendMouse(control, QEvent::MouseMove, at);
+        sendMouse(control, QEvent::MouseButtonPress, at);
+        sendMouse(control, QEvent::MouseButtonRelease, at);
         if (waitUntil(done, 5s))
             return true;
     }
@@ -439,8 +439,7 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
             }
             // The page stays: the link below it still leads on.
             const QString after = c.fromOwnPage ? ownAfter : webAfter;
-            clickAt(control(), {100, 300});
-            EXPECT_TRUE(waitUntil([&] { return control().LocationURL() == after; }))
+            EXPECT_TRUE(clickUntil(control(), [&] { return control().LocationURL() == after; }, {100, 300}))
                 << control().LocationURL().toStdString() << " " << events().join(", ").toStdString();
             EXPECT_EQ(shown, QStringList{after}) << "nothing was shown between the two pages";
         }
