@@ -6,6 +6,7 @@
 #include "../../support/FrameFixture.h"
 
 #include "LoopbackHttpServer.h"
+#include "OwnPages.h"
 
 #include "app/BrowseHandoff.h"
 #include "app/MenuIds.h"
@@ -402,34 +403,6 @@ TEST_F(HistoryBox, AChoiceFromTheListOrEnterNavigates)
 
 // --- the address gate on every road ---------------------------------------------------------
 
-// The program's own pages for the length of a test: files in the pages folder beside the
-// program, which goes again afterwards when the test made it.
-class OwnPages final {
-public:
-    OwnPages() : m_folder(web::localPagesFolder()), m_made(!QDir(m_folder).exists()) { QDir().mkpath(m_folder); }
-    ~OwnPages()
-    {
-        for (const QString& file : m_files)
-            QFile::remove(file);
-        if (m_made)
-            QDir().rmdir(m_folder);
-    }
-    QString add(const QString& name, const QByteArray& body)
-    {
-        const QString path = QDir(m_folder).filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(body);
-        m_files << path;
-        return QUrl::fromLocalFile(path).toString();
-    }
-
-private:
-    QString m_folder;
-    bool m_made;
-    QStringList m_files;
-};
-
 struct GateCase {
     const char* meaning;
     QString address;
@@ -487,7 +460,7 @@ protected:
     }
     void closeBrowsers() { endAll("BROWSER"); }
 
-    OwnPages m_own;
+    webtest::OwnPages m_own;
     QString m_ownPage;
 };
 

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "OwnPages.h"
 #include "EventLog.h"
 
 #include "platform/web/AddressGate.h"
@@ -263,38 +264,6 @@ TEST_F(WebEngineBrowserControlTest, LinkForANewWindowOpensInTheSameControl)
     EXPECT_EQ(control().LocationURL(), m_server.url("/next.htm"));
 }
 
-// The program's own pages for the length of a test: files in the pages folder beside the
-// program, which goes again afterwards when the test made it.
-class OwnPages final {
-public:
-    OwnPages() : m_folder(web::localPagesFolder()), m_made(!QDir(m_folder).exists())
-    {
-        QDir().mkpath(m_folder);
-    }
-    ~OwnPages()
-    {
-        for (const QString& file : m_files)
-            QFile::remove(file);
-        if (m_made)
-            QDir().rmdir(m_folder);
-    }
-    // Writes a page and answers its file: URL.
-    QString add(const QString& name, const QByteArray& body)
-    {
-        const QString path = QDir(m_folder).filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(body);
-        m_files << path;
-        return QUrl::fromLocalFile(path).toString();
-    }
-
-private:
-    QString m_folder;
-    bool m_made;
-    QStringList m_files;
-};
-
 // Clicks the page at a point (the first element, unless told) until DONE holds; a busy engine
 // may miss a click that comes before the page is ready for input.
 bool clickUntil(web::WebEngineBrowserControl& control, const std::function<bool()>& done, QPoint at = {100, 100})
@@ -331,7 +300,7 @@ void clickAt(web::WebEngineBrowserControl& control, QPoint at)
 
 TEST_F(WebEngineBrowserControlTest, NavigateOpensOnlyWebPagesTheProgramsOwnPagesAndTheBlankPage)
 {
-    OwnPages own;
+    webtest::OwnPages own;
     const QString ownPage = own.add("gate.htm", "<html><head><title>Own page</title></head></html>");
     m_server.addPage("/page.htm", kTitledPage);
     struct Case {
@@ -371,7 +340,7 @@ TEST_F(WebEngineBrowserControlTest, NavigateOpensOnlyWebPagesTheProgramsOwnPages
 
 TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
 {
-    OwnPages own;
+    webtest::OwnPages own;
     const QString ownAfter = own.add("after.htm", "<html><head><title>Own after</title></head></html>");
     m_server.addPage("/after.htm", "<html><head><title>After</title></head></html>");
     m_server.addRedirect("/to-file", "file:///etc/hostname");
@@ -451,7 +420,7 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
 
 TEST_F(WebEngineBrowserControlTest, AnOwnPageLoadsItsPartsButNoOtherLocalFile)
 {
-    OwnPages own;
+    webtest::OwnPages own;
     // A picture, one copy among the program's pages and one outside them.
     const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
     const QString inside = own.add("dot.gif", gif);
