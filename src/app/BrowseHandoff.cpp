@@ -4,38 +4,15 @@
 #include "app/State.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
+#include "platform/web/AddressGate.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace app {
 
-namespace {
-
-// The path of a file, with symbolic links resolved where the file exists.
-QString resolvedPath(const QString& path)
-{
-    const QString clean = QDir::cleanPath(path);
-    const QString canonical = QFileInfo(clean).canonicalFilePath();
-    return canonical.isEmpty() ? clean : canonical;
-}
-
-bool isInsideLocalPages(const QUrl& url)
-{
-    if (!url.isLocalFile())
-        return false;
-    const QString folder = resolvedPath(localPagesFolder());
-    const QString file = resolvedPath(url.toLocalFile());
-    return file.startsWith(folder + QLatin1Char('/'));
-}
-
-} // namespace
-
 QString localPagesFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pages"));
+    return web::localPagesFolder();
 }
 
 bool isOpenableAddress(std::string_view address)
@@ -43,33 +20,38 @@ bool isOpenableAddress(std::string_view address)
     const QString text = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())).trimmed();
     if (text.isEmpty())
         return true;
+    // The control's own blank page is not an address a window hands off.
     const QUrl url(text, QUrl::TolerantMode);
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme == QLatin1String("file"))
-        return isInsideLocalPages(url);
-    return false;
+    return web::isAllowedPage(url) && url.scheme().compare(QLatin1String("about"), Qt::CaseInsensitive) != 0;
 }
 
-bool checkUrlToLoad()
+namespace {
+
+bool checkAddress(const std::string& address)
 {
-    const State& s = state();
-    if (isOpenableAddress(s.cUrlToLoad))
+    if (isOpenableAddress(address))
         return true;
-    gui::messageBox(s.oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
+    gui::messageBox(state().oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
                     QStringLiteral("Velmoran cannot open this address:\n\n%1\n\nIt opens web pages (http and "
                                    "https) and its own pages.")
-                        .arg(QString::fromStdString(s.cUrlToLoad)),
+                        .arg(QString::fromStdString(address)),
                     gui::BoxButtons::Ok, gui::BoxIcon::Stop);
     return false;
 }
 
+} // namespace
+
+bool setUrlToLoad(std::string address)
+{
+    if (!checkAddress(address))
+        return false;
+    state().cUrlToLoad = std::move(address);
+    return true;
+}
+
 bool BROWSE_HANDOFF(HandoffRoad road)
 {
-    if (!checkUrlToLoad())
+    if (!checkAddress(state().cUrlToLoad))
         return false;
     gui::ShellWindow* frame = state().oMainShell.data();
     if (!frame)

@@ -83,8 +83,8 @@ void EL_UPDATE::PUSHBUTTON1()
     endDialog();
     if (frame)
         frame->setPointer(gui::Pointer::Busy);
-    s.cUrlToLoad = updatePageUrl();
-    BROWSE_HANDOFF(HandoffRoad::Full);
+    if (setUrlToLoad(updatePageUrl()))
+        BROWSE_HANDOFF(HandoffRoad::Full);
 }
 
 } // namespace app

@@ -37,19 +37,6 @@ const char* templateOf(ContextDialog::Kind kind)
     }
 }
 
-// Puts ADDRESS in cUrlToLoad when the hand-off may open it. A refused address gets the
-// hand-off's message and leaves cUrlToLoad as it was.
-bool takeUrlToLoad(const std::string& address)
-{
-    auto& g = app::state();
-    std::string earlier = g.cUrlToLoad;
-    g.cUrlToLoad = address;
-    if (app::checkUrlToLoad())
-        return true;
-    g.cUrlToLoad = std::move(earlier);
-    return false;
-}
-
 } // namespace
 
 ContextDialog::ContextDialog(gui::Window* owner, Kind kind)
@@ -162,7 +149,7 @@ void ContextDialog::fetchSite()
         endWindow();
         return;
     }
-    if (!takeUrlToLoad(rtl::alltrim(aLinkUrls[i]))) {
+    if (!app::setUrlToLoad(rtl::alltrim(aLinkUrls[i]))) {
         endWindow();
         return;
     }
@@ -188,7 +175,7 @@ void ContextDialog::fetchMetaphorSite()
         endWindow();
         return;
     }
-    if (!takeUrlToLoad(url)) {
+    if (!app::setUrlToLoad(url)) {
         endWindow();
         return;
     }

@@ -134,8 +134,7 @@ void ARTICLELISTING::FETCHBUTTON()
     }
     if (!app::checkArticleAddress(urls_[i]))
         return;
-    g.cUrlToLoad = urls_[i];
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(urls_[i]))
         return;
 
     g.cSelTopicCode1 = article->topicCodes[0];

@@ -38,6 +38,7 @@ const gui::ControlSpec kAnimationSpec{0, "DOWNLOADANIMATION", gui::kind::Animati
 constexpr int kCascadeStep = 20;   // pixels per listed child window
 constexpr int kRestoredWidth = 625;
 constexpr int kHistoryBoxWidth = 280;
+constexpr int kHistoryBoxLeastWidth = 150; // in a narrow frame the box gives up width, not its place
 constexpr int kAnimationSize = 32;
 
 // The caption of the disciplinary window, which reads the reader's additions only when it opens.
@@ -112,6 +113,11 @@ void BROWSER::connectControl()
     connect(control, &web::BrowserControl::TitleChange, this, [this](const QString& text) {
         guarded(QStringLiteral("HTMLTITLECHANGE"), [this, text] { HTMLTITLECHANGE(text); });
     });
+    // The control shows only web pages and the program's own pages; the reader learns why a
+    // link or an address led nowhere.
+    connect(control, &web::BrowserControl::NavigationRefused, this, [this](const QString& url) {
+        HTMLSTATUSTEXTCHANGE(QStringLiteral("Velmoran cannot open this address: %1").arg(url));
+    });
 }
 
 // Restored, the window sits one cascade step further on for every child the frame lists (this
@@ -138,7 +144,10 @@ void BROWSER::buildToolBarControls()
     auto box = std::make_unique<HISTORYBOX>(*this, widget);
     oHistoryBox_ = box.get();
     addControl(std::move(box));
-    oHistoryBox_->widget()->setFixedWidth(kHistoryBoxWidth);
+    QWidget* boxWidget = oHistoryBox_->widget();
+    boxWidget->setMinimumWidth(kHistoryBoxLeastWidth);
+    boxWidget->setMaximumWidth(kHistoryBoxWidth);
+    boxWidget->setSizePolicy(QSizePolicy::Expanding, boxWidget->sizePolicy().verticalPolicy());
 
     auto animation = std::make_unique<gui::Animation>(*this, kAnimationSpec, widget);
     oDownloadAnimation_ = animation.get();
@@ -155,6 +164,15 @@ void BROWSER::buildToolBarControls()
         widget->addWidget(oDownloadAnimation_->widget());
     }
     oDownloadAnimation_->show();
+}
+
+// Shown, the window is the active view and its page takes the focus: the reader sees and types
+// into the page just opened, not the window that opened it.
+void BROWSER::show(gui::ShowState state)
+{
+    gui::DataWindow::show(state);
+    if (state != gui::ShowState::Iconic)
+        oWebBrowser_->setFocus();
 }
 
 bool BROWSER::JUMP(const QString& url)
@@ -265,6 +283,7 @@ void BROWSER::RETURNTOMAIN()
     if (gui::Menu* own = menu())
         own->setAutoUpdate(1);
     s.lCompareMode = true;
+    toolBarFollowsMode();
     if (!s.lSkipNextOptions) {
         // The next-options dialog is modeless: the steps below do not wait for it.
         if (gui::Window* next = app::createWindowByName("NEXTOPTIONS", owner()))
@@ -292,9 +311,24 @@ void BROWSER::CLOSE()
     app::CHECKVIEWS();
 }
 
+// The browser toolbar is on show in the browse mode; in the compare mode the window puts it
+// away, and the frame shows its main toolbar while this window is the active view. The mode is
+// one for all browser windows: an earlier window follows a newer one's mode on its next repaint.
+void BROWSER::toolBarFollowsMode()
+{
+    gui::ToolBar* bar = toolBar();
+    const bool wanted = !app::state().lCompareMode;
+    if (!bar || bar->isShown() == wanted)
+        return;
+    bar->show(wanted);
+    if (gui::ShellWindow* frame = shell())
+        frame->refreshCommands();
+}
+
 void BROWSER::EXPOSE()
 {
     gui::DataWindow::EXPOSE();
+    toolBarFollowsMode();
     gui::Menu* own = menu();
     if (!own)
         return;

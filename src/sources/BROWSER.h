@@ -26,6 +26,8 @@ public:
     explicit BROWSER(gui::Window* ownerWindow);
     ~BROWSER() override;
 
+    void show(gui::ShowState state = gui::ShowState::Placed) override;
+    using gui::DataWindow::show;
     void RESIZE() override;
     void LISTBOXSELECT(const gui::ControlEvent& event) override;
     void CLOSE() override;
@@ -66,6 +68,7 @@ private:
     void BROWPROBES();
 
     void connectControl();
+    void toolBarFollowsMode();
     void placeWindow();
     void buildToolBarControls();
 

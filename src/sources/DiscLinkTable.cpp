@@ -149,8 +149,7 @@ void openDiscLink(std::size_t index, const std::string& description, ClipTitle c
     app::State& s = app::state();
     if (index >= s.aDiscTitles.size())
         return;
-    s.cUrlToLoad = rtl::alltrim(s.aDiscUrls[index]);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(s.aDiscUrls[index])))
         return;
     xbase::Table* trace = openTrace();
     if (!trace)

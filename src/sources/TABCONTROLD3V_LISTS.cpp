@@ -89,7 +89,7 @@ void TABCONTROLD3V_PAGE4::POSTINIT()
 void TABCONTROLD3V_PAGE4::EXPOSE()
 {
     gui::DataWindow::EXPOSE();
-    control("LISTBOX1").setFocus();
+    focusOnRepaint("LISTBOX1");
 }
 
 void TABCONTROLD3V_PAGE4::LISTBOXSELECT(const gui::ControlEvent& event)
@@ -163,7 +163,7 @@ void TABCONTROLD3V_PAGE5::POSTINIT()
 void TABCONTROLD3V_PAGE5::EXPOSE()
 {
     gui::DataWindow::EXPOSE();
-    control("SINGLELINEEDIT1").setFocus();
+    focusOnRepaint("SINGLELINEEDIT1");
 }
 
 // The first catalogue description that begins with the typed text, and the fifty after it.

@@ -93,10 +93,9 @@ void EJOURNALTRACE::revisit(bool withPointer)
     if (withPointer)
         setFramePointerBusy(true);
     const auto date = today();
-    s.cUrlToLoad = urls_[static_cast<std::size_t>(n - 1)];
     const std::string title = rtl::rtrim(traceLineTitle(lines_[static_cast<std::size_t>(n - 1)]));
     // A refused address is neither traced nor opened.
-    if (!app::checkUrlToLoad()) {
+    if (!app::setUrlToLoad(urls_[static_cast<std::size_t>(n - 1)])) {
         if (withPointer)
             setFramePointerBusy(false);
         return;

@@ -105,9 +105,8 @@ void TRACEWEBSITES::chooseRoute()
 void TRACEWEBSITES::SELECTEDURL()
 {
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(at(s.aWebSourceUrls, nSiteMatch));
     // A refused address changes nothing more and is neither traced nor opened.
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(at(s.aWebSourceUrls, nSiteMatch))))
         return;
     s.cSelTopicCode1 = at(s.aWebSourceMin1, nSiteMatch);
     if (s.cSelTopicCode1 == "mya")
@@ -136,15 +135,11 @@ void TRACEWEBSITES::SELECTEDJRL()
     const std::string url = at(s.aArticleUrls, nArticleMatch);
     if (!app::checkArticleAddress(url))
         return;
-    if (!app::isOpenableAddress(url)) {
-        s.cUrlToLoad = url;
-        app::checkUrlToLoad();
+    if (!app::setUrlToLoad(url))
         return;
-    }
     s.cSelTopicCode1 = article->topicCodes[0];
     s.cSelTopicCode2 = article->topicCodes[1];
     s.cSelTopicCode3 = article->topicCodes[2];
-    s.cUrlToLoad = url;
     s.cTransferText = at(s.aArticleTitles, nArticleMatch) + " | " + s.cUrlToLoad;
     app::SEND2CLIP();
     s.lClipPageTitle = false;
@@ -155,8 +150,7 @@ void TRACEWEBSITES::SELECTEDJRL()
 void TRACEWEBSITES::SELECTEXT()
 {
     app::State& s = app::state();
-    s.cUrlToLoad = at(urls_, nTraceMatch);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(at(urls_, nTraceMatch)))
         return;
     cSelectedLine = cTraceTitle + " | " + s.cUrlToLoad;
     s.cTransferText = cSelectedLine;

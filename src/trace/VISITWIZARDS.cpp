@@ -76,9 +76,8 @@ void VisitWizard::FETCHBUTTON()
     app::State& s = app::state();
     const auto date = today();
     const std::string title = rtl::alltrim(aSiteTitles[static_cast<std::size_t>(n - 1)]);
-    s.cUrlToLoad = rtl::alltrim(aSiteUrls[static_cast<std::size_t>(n - 1)]);
     // A refused address is neither traced nor opened; the wizard stays open.
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(aSiteUrls[static_cast<std::size_t>(n - 1)])))
         return;
     s.lSkipNextOptions = true;
     if (xbase::Table* visits = openTable(s.oOvrimDbt))

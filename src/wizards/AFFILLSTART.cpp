@@ -267,8 +267,7 @@ void AFFILLSTART::openArticle(const std::string& item)
     if (!app::checkArticleAddress(record->url))
         return;
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(record->url);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(record->url)))
         return;
     if (s.oVarnoltDbf && s.oVarnoltDbf->isOpen() && s.oVarnoltDbf->seek(static_cast<double>(record->number))) {
         s.cSelTopicCode1 = s.oVarnoltDbf->text("Mirva7");
@@ -296,8 +295,7 @@ void AFFILLSTART::openSite(const std::string& item)
     if (own == titles.end() || n >= lists_->aSiteUrls.size())
         return;
     app::State& s = app::state();
-    s.cUrlToLoad = rtl::alltrim(lists_->aSiteUrls[n]);
-    if (!app::checkUrlToLoad())
+    if (!app::setUrlToLoad(rtl::alltrim(lists_->aSiteUrls[n])))
         return;
     app::addToClipboardTrace(item + " | " + s.cUrlToLoad);
     if (s.oOvrimDbt && s.oOvrimDbt->isOpen())

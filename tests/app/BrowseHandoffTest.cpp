@@ -51,6 +51,7 @@ TEST(BrowseAddress, OpensWebPagesTheProgramsOwnPagesAndTheEmptyAddressOnly)
         {"script", "javascript:alert(1)", false},
         {"data", "data:text/html,<b>x</b>", false},
         {"mail", "mailto:reader@example.org", false},
+        {"the browser control's own blank page", "about:blank", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::isOpenableAddress(c.address), c.opens) << c.meaning << ": " << c.address;
@@ -132,10 +133,9 @@ TEST_F(Handoff, ACallerChecksTheAddressBeforeItWritesItsTraceRow)
     Folder folder;
     app::State& s = app::state();
     s.oOvrimDbt = folder.visitTrace({});
-    // The way a page-opening handler is written: check, trace, hand off.
+    // The way a page-opening handler is written: set the address (checked), trace, hand off.
     auto openPage = [&s](const std::string& address) {
-        s.cUrlToLoad = address;
-        if (!app::checkUrlToLoad())
+        if (!app::setUrlToLoad(address))
             return;
         s.oOvrimDbt->append();
         s.oOvrimDbt->fieldPut("BOOK_URL", std::string("A page | ") + address);
@@ -146,6 +146,7 @@ TEST_F(Handoff, ACallerChecksTheAddressBeforeItWritesItsTraceRow)
     openPage("gopher://old.example/");
     EXPECT_EQ(s.oOvrimDbt->recCount(), 0);
     EXPECT_EQ(driver.boxes().size(), 1u);
+    EXPECT_EQ(s.cUrlToLoad, "") << "a refused address does not stay behind";
     enabledStandIns() = {"BROWSER"};
     openPage("http://www.example.org/");
     EXPECT_EQ(s.oOvrimDbt->recCount(), 1);

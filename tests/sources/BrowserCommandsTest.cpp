@@ -60,33 +60,8 @@ protected:
     }
 };
 
-TEST_F(BrowserCommands, RepaintSetsBrowseModeThenCompareModeAfterTheReturn)
-{
-    sources::BROWSER& browser = loaded("http://127.0.0.1/u.htm", "U");
-    browser.repaint();
-    gui::Menu& menu = *browser.menu();
-    for (const int item : {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::Cancel,
-                           id::ProbeOptions, id::AddBookmark, id::BrowseSearch})
-        EXPECT_TRUE(menu.isItemEnabled(item)) << item;
-    for (const int item : {id::FrequentVisit, id::TraceWizard, id::FutureVisit, id::NextWizard, id::ProbePicker,
-                           id::JournalProbe, id::DisciplineProbe, id::SearchWeb, id::PurgeTrace, id::FullScreen,
-                           id::IconOnly, id::Cascade, id::CloseActive, id::CloseAll})
-        EXPECT_FALSE(menu.isItemEnabled(item)) << item;
-    EXPECT_TRUE(menu.isItemEnabled(id::Exit));
-
-    app::state().lSkipNextOptions = true;
-    ASSERT_TRUE(m_driver.chooseMenuItem(*m_frame, id::ReturnToMain));
-    EXPECT_TRUE(app::state().lCompareMode);
-    EXPECT_TRUE(m_frame->toolBar()->isShown()) << "the frame has its main toolbar again";
-    browser.repaint();
-    for (const int item : {id::ReturnToMain, id::Cancel, id::ProbeOptions, id::BrowseSearch})
-        EXPECT_FALSE(menu.isItemEnabled(item)) << item;
-    for (const int item : {id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::AddBookmark, id::SearchWeb,
-                           id::NextWizard, id::CloseAll, id::CloseActive})
-        EXPECT_TRUE(menu.isItemEnabled(item)) << item;
-    EXPECT_FALSE(menu.isItemEnabled(id::FrequentVisit)) << "an empty trace";
-    EXPECT_FALSE(browser.isDestroyed()) << "the window stays open with its page";
-}
+// The menu states of the browse and the compare mode, which follow the window's own repaints,
+// are tested on a real display (tests/sources/xvfb).
 
 TEST_F(BrowserCommands, ReturnOpensTheNextOptionsUnlessTheOpenerAskedNotTo)
 {
@@ -97,7 +72,9 @@ TEST_F(BrowserCommands, ReturnOpensTheNextOptionsUnlessTheOpenerAskedNotTo)
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCompare));
     EXPECT_TRUE(StandIn::created().isEmpty());
     EXPECT_FALSE(s.lSkipNextOptions);
+    EXPECT_FALSE(m_driver.pressToolButton(*m_frame, id::BrowserCompare)) << "the frame shows its main toolbar";
 
+    loaded("http://127.0.0.1/v.htm", "V"); // a page opened again: the browse mode
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCompare));
     ASSERT_EQ(StandIn::created().size(), 1);
     EXPECT_EQ(StandIn::created().first(), m_frame) << "owned by the browser window's owner";

@@ -15,9 +15,21 @@ ComboBox::ComboBox(Window& window, const ControlSpec& spec, QWidget* parent)
     : Control(window, spec, new QComboBox(parent)), sorted_(spec.style & style::Sorted)
 {
     QComboBox* c = combo();
-    c->setEditable(spec.style & style::DropDown);
+    if (spec.style & style::DropDown) {
+        // When the text field stops being edited (it loses the focus, or the list opens) and
+        // its text matches a line, Qt's combo box takes that line as chosen. The reader chose
+        // nothing, so that runs no LISTBOXSELECT: the flag stands while the combo box's own
+        // handling runs, between a handler connected before it and one connected after.
+        auto* edit = new QLineEdit(c);
+        QObject::connect(edit, &QLineEdit::editingFinished, c, [this] { editEnding_ = true; });
+        c->setLineEdit(edit);
+        QObject::connect(edit, &QLineEdit::editingFinished, c, [this] { editEnding_ = false; });
+    }
     c->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(c, &QComboBox::activated, c, [this] { notify(ControlEventKind::ListBoxSelect); });
+    QObject::connect(c, &QComboBox::activated, c, [this] {
+        if (!editEnding_)
+            notify(ControlEventKind::ListBoxSelect);
+    });
     if (QLineEdit* edit = c->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, c, [this] { notify(ControlEventKind::EditChange); });
 }

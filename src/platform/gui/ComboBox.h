@@ -13,7 +13,8 @@ namespace gui {
 // (style::DropDown), sorted or not, with a value kept per line. Lines are numbered from 1.
 // Closed, it is one line tall; the height of its box is the height of its open list.
 // The reader's pick runs LISTBOXSELECT and the reader's typing EDITCHANGE; the program's
-// fills and selections run neither.
+// fills and selections run neither, and neither does a typed text that happens to match a
+// line when the text field loses the focus.
 class ComboBox : public Control {
 public:
     ComboBox(Window& window, const ControlSpec& spec, QWidget* parent);
@@ -46,6 +47,7 @@ protected:
 
 private:
     bool sorted_ = false;
+    bool editEnding_ = false;
 };
 
 } // namespace gui

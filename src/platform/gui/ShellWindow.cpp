@@ -236,6 +236,17 @@ Window* ShellWindow::commandWindow() const
     return const_cast<ShellWindow*>(this);
 }
 
+ToolBar* ShellWindow::shownToolBar() const
+{
+    // A child that has put its toolbar away (a browser window back in the compare mode) leaves
+    // the frame's own toolbar on show.
+    Window* target = commandWindow();
+    ToolBar* bar = target->toolBar();
+    if (target != this && (!bar || !bar->isShown()))
+        bar = toolBar();
+    return bar;
+}
+
 void ShellWindow::refreshCommands()
 {
     QMainWindow* main = mainWindow();
@@ -250,7 +261,7 @@ void ShellWindow::refreshCommands()
         for (QMenu* popup : menu->popups())
             bar->addMenu(popup);
 
-    ToolBar* toolBar = target->toolBar();
+    ToolBar* toolBar = shownToolBar();
     QToolBar* wanted = toolBar ? toolBar->widget() : nullptr;
     if (commands_->shownBar != wanted) {
         if (commands_->shownBar)

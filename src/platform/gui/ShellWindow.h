@@ -8,12 +8,14 @@ class QMainWindow;
 namespace gui {
 
 class StatusBar;
+class ToolBar;
 
 enum class Arrangement { Cascade = 1, Tile = 2, Icons = 3 };
 
 // The shell window: the MDI frame whose children are the views. It shows the menu (and
 // toolbar and accelerators) of the active child when that child has a menu, else its own;
-// it carries the status bar. Closing it (close box or ENDWINDOW) runs CLOSE and ends the
+// a child whose toolbar is hidden leaves the frame's own toolbar on show. It carries the
+// status bar. Closing it (close box or ENDWINDOW) runs CLOSE and ends the
 // event loop.
 class ShellWindow : public Window {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
 
     // The window whose menu, toolbar and accelerators the frame shows now.
     Window* commandWindow() const;
+    // The toolbar the frame shows now: the command window's, or the frame's own when that
+    // window has hidden its toolbar.
+    ToolBar* shownToolBar() const;
     // Shows the menu, toolbar and accelerators of the command window (called by the layer
     // when a child is activated or a menu or toolbar is replaced).
     void refreshCommands();

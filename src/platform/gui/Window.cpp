@@ -142,6 +142,56 @@ void watchFocus()
     });
 }
 
+// Whether the widget lies in a child window of the frame other than the current one.
+bool isBehindCurrentView(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return sub->mdiArea() && sub->mdiArea()->currentSubWindow() != sub;
+    return false;
+}
+
+// The window a widget belongs to: the nearest window whose surface or frame holds it, within the
+// same top-level widget (a message box or a popup of its own belongs to none).
+Window* windowOfWidget(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* window = qobject_cast<Window*>(widget->property("gui.window").value<QObject*>())) {
+            const auto& live = liveWindows();
+            return std::find(live.begin(), live.end(), window) != live.end() ? window : nullptr;
+        }
+        if (widget->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// A paint of any widget inside a window is a paint of that window: a control that covers the
+// whole surface (a web view) keeps the surface itself from ever being painted, and its EXPOSE
+// must run all the same. Installed once for the whole application.
+class PaintWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            if (Window* window = windowOfWidget(static_cast<QWidget*>(watched)))
+                window->paintedWithin();
+        return false;
+    }
+};
+
+void watchPaints()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    qApp->installEventFilter(new PaintWatcher(qApp));
+}
+
 } // namespace
 
 ShowState showStateFromNumber(int number)
@@ -180,6 +230,7 @@ Window::Window(Flavour flavour, Window* owner, const Template* windowTemplate)
     serial_ = ++serial;
     liveWindows().push_back(this);
     watchFocus();
+    watchPaints();
 }
 
 Window::~Window()
@@ -558,6 +609,10 @@ bool Window::controlHasFocus() const
 
 void Window::focusOnRepaint(std::string_view controlName)
 {
+    // A window behind the active view (a probe window whose fetch opened a page over it) repaints
+    // too, and must not pull the focus, and with it the reader's view, back to itself.
+    if (isBehindCurrentView(surface_))
+        return;
     if (!repaintFocusPlaced_ || !controlHasFocus())
         controlOrThrow(controlName).setFocus();
     repaintFocusPlaced_ = true;
@@ -593,6 +648,12 @@ void Window::scheduleExpose()
         exposeScheduled_ = false;
         runExpose();
     }, Qt::QueuedConnection);
+}
+
+void Window::paintedWithin()
+{
+    if (built_ && !destroyed_)
+        scheduleExpose();
 }
 
 void Window::runExpose()

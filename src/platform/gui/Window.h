@@ -127,7 +127,8 @@ public:
     bool controlHasFocus() const;
     // For an EXPOSE that puts the focus on a control: the first repaint puts it there, later ones
     // only when none of the window's controls holds it. A control redrawing itself (a button
-    // showing its focus) repaints the window too, and must not pull the focus back.
+    // showing its focus) repaints the window too, and must not pull the focus back; nor does a
+    // child window of the frame behind the current one.
     void focusOnRepaint(std::string_view controlName);
     void enableSystemMenu(bool on = true);
     // Centres the window on the screen's work area, now and again whenever it grows.
@@ -232,6 +233,8 @@ public:
     void guarded(const QString& what, const std::function<void()>& step);
     // True while a handler of this window or of a window it owns is running.
     bool isBusy() const;
+    // A widget inside the window was painted: EXPOSE runs once the event loop turns.
+    void paintedWithin();
 
     // Every window alive and not destroyed, in creation order.
     static std::vector<Window*> all();

@@ -21,7 +21,8 @@ public:
     BrowserControl& operator=(const BrowserControl&) = delete;
 
     // Starts loading the address. An empty address shows a blank page; an address without a
-    // scheme is completed as a browser's address field would complete it.
+    // scheme is completed as a browser's address field would complete it. An address outside
+    // the address gate (AddressGate.h) is not loaded: NavigationRefused reports it.
     virtual void Navigate(const QString& url) = 0;
     // Stops loading.
     virtual void Stop() = 0;
@@ -46,6 +47,10 @@ signals:
     void PropertyChange(const QString& property);
     // The page's title changed.
     void TitleChange(const QString& text);
+    // The control refused to show the address (outside the address gate), whoever asked for
+    // it: the window, a link or form in the page, a redirect or a script. The page on view
+    // stays.
+    void NavigationRefused(const QString& url);
 };
 
 // Name of the environment variable that replaces the built-in search page.

@@ -1,23 +1,102 @@
 #include "platform/web/WebEngineBrowserControl.h"
 
+#include "platform/web/AddressGate.h"
+
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+#include <functional>
 
 namespace web {
 
 namespace {
 
-// A page that asks for a new window (a link with a target, a script) gets this same view:
-// the reader stays in the browser window instead of losing the link.
-class SingleWindowView final : public QWebEngineView {
+using Refusal = std::function<void(const QUrl&)>;
+
+// The page shows only what the gate allows as a page; a frame inside it what the gate allows
+// as a part.
+class GatedPage final : public QWebEnginePage {
 public:
-    using QWebEngineView::QWebEngineView;
+    GatedPage(QWebEngineProfile* profile, QObject* parent, Refusal refused)
+        : QWebEnginePage(profile, parent), m_refused(std::move(refused))
+    {
+    }
+
+    // Loads URL in this page when the gate allows it as a page.
+    void loadIfAllowed(const QUrl& url)
+    {
+        if (isAllowedPage(url))
+            load(url);
+        else
+            m_refused(url);
+    }
 
 protected:
-    QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return this; }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        if (isMainFrame ? isAllowedPage(url) : isAllowedPart(url))
+            return true;
+        m_refused(url);
+        return false;
+    }
+
+    // A page that asks for a new window (a link with a target, a script) gets a stand-in page
+    // that shows nothing: the address it was asked for opens in this page, through the gate,
+    // so the reader stays in the browser window instead of losing the link.
+    QWebEnginePage* createWindow(WebWindowType) override;
+
+private:
+    Refusal m_refused;
+};
+
+// The stand-in for a new window: it hands its first address to the page that asked for it,
+// refuses to show anything itself, and goes.
+class NewWindowStandIn final : public QWebEnginePage {
+public:
+    NewWindowStandIn(QWebEngineProfile* profile, GatedPage* opener)
+        : QWebEnginePage(profile, opener), m_opener(opener)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        if (isMainFrame && !m_handedOver) {
+            m_handedOver = true;
+            QMetaObject::invokeMethod(m_opener, [opener = m_opener, url] { opener->loadIfAllowed(url); },
+                                      Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    GatedPage* m_opener;
+    bool m_handedOver = false;
+};
+
+QWebEnginePage* GatedPage::createWindow(WebWindowType)
+{
+    return new NewWindowStandIn(profile(), this);
+}
+
+// Every request of the page passes here: a page itself only inside the gate, its parts from
+// anywhere but local files outside the program's pages and the program's resources.
+class GatedRequests final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        const bool page = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+        if (!(page ? isAllowedPage(url) : isAllowedPart(url)))
+            info.block(true);
+    }
 };
 
 QWebEngineProfile* sharedProfile()
@@ -37,9 +116,15 @@ QUrl addressToLoad(const QString& url)
 } // namespace
 
 WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
-    : BrowserControl(parent), m_view(new SingleWindowView(this))
+    : BrowserControl(parent), m_view(new QWebEngineView(this))
 {
-    m_view->setPage(new QWebEnginePage(sharedProfile(), m_view));
+    // Queued like the other events: a refusal may come from inside a call to load.
+    auto* page = new GatedPage(sharedProfile(), m_view, [this](const QUrl& url) {
+        const QString address = url.toString(QUrl::FullyEncoded);
+        QMetaObject::invokeMethod(this, [this, address] { emit NavigationRefused(address); }, Qt::QueuedConnection);
+    });
+    page->setUrlRequestInterceptor(new GatedRequests(page));
+    m_view->setPage(page);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +132,6 @@ WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
     setFocusProxy(m_view);
 
     // Queued, so that no event reaches a receiver from inside an operation.
-    QWebEnginePage* page = m_view->page();
     connect(page, &QWebEnginePage::loadStarted, this, [this] { emit DownloadBegin(); },
             Qt::QueuedConnection);
     connect(page, &QWebEnginePage::loadFinished, this, [this] { emit DownloadComplete(); },
@@ -64,7 +148,13 @@ WebEngineBrowserControl::~WebEngineBrowserControl() = default;
 
 void WebEngineBrowserControl::Navigate(const QString& url)
 {
-    m_view->load(addressToLoad(url));
+    const QUrl address = addressToLoad(url);
+    if (!isAllowedPage(address)) {
+        const QString refused = address.toString(QUrl::FullyEncoded);
+        QMetaObject::invokeMethod(this, [this, refused] { emit NavigationRefused(refused); }, Qt::QueuedConnection);
+        return;
+    }
+    m_view->load(address);
 }
 
 void WebEngineBrowserControl::Stop()

@@ -2,6 +2,12 @@
 // The browser control on Qt WebEngine. Its pages share one off-the-record profile: cookies,
 // cache and site data stay in memory and end with the run. The control reads and writes no
 // settings or storage file, in the working folder or anywhere else.
+//
+// It keeps to the address gate (AddressGate.h) on every road: Navigate checks the address
+// itself (the engine runs a javascript: address without asking the page), the page refuses
+// every other navigation outside the gate (links, forms, redirects, scripts, new windows,
+// the engine's own history), and a request interceptor blocks the parts of a page that the
+// gate keeps out (local files, the program's resources).
 
 #include "platform/web/BrowserControl.h"
 

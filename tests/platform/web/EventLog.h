@@ -22,6 +22,8 @@ public:
                 [this](const QString& name) { m_events << "PropertyChange " + name; });
         connect(&control, &BrowserControl::TitleChange, this,
                 [this](const QString& text) { m_events << "TitleChange " + text; });
+        connect(&control, &BrowserControl::NavigationRefused, this,
+                [this](const QString& url) { m_events << "NavigationRefused " + url; });
     }
 
     const QStringList& events() const { return m_events; }

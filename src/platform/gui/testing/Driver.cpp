@@ -356,8 +356,7 @@ bool Driver::chooseMenuItem(ShellWindow& frame, int id)
 
 bool Driver::pressToolButton(ShellWindow& frame, int id)
 {
-    Window* target = frame.commandWindow();
-    ToolBar* toolBar = target ? target->toolBar() : nullptr;
+    ToolBar* toolBar = frame.shownToolBar();
     if (!toolBar || !toolBar->isItemEnabled(id))
         return false;
     toolBar->press(id);

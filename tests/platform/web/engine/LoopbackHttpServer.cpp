@@ -38,6 +38,11 @@ void LoopbackHttpServer::addHeldPath(const QByteArray& path)
     m_pages.insert(path, {{}, {}, true});
 }
 
+void LoopbackHttpServer::addRedirect(const QByteArray& path, const QByteArray& location)
+{
+    m_pages.insert(path, {{}, {}, false, location});
+}
+
 QString LoopbackHttpServer::url(const QByteArray& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort()) + QString::fromLatin1(path);
@@ -89,6 +94,11 @@ void LoopbackHttpServer::answer(QTcpSocket* socket, const Request& request)
     if (page != m_pages.constEnd() && page->held)
         return;
     const bool found = page != m_pages.constEnd();
+    if (found && !page->location.isEmpty()) {
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + page->location +
+                      "\r\nContent-Length: 0\r\nCache-Control: no-store\r\n\r\n");
+        return;
+    }
     const QByteArray body = found ? page->body : QByteArray("<html><body>Not found</body></html>");
     QByteArray response = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
     response += "Content-Type: " + (found ? page->contentType : QByteArray("text/html")) + "\r\n";

@@ -30,6 +30,8 @@ public:
                  const QByteArray& contentType = "text/html; charset=utf-8");
     // Takes requests for path and never answers them.
     void addHeldPath(const QByteArray& path);
+    // Answers requests for path with a redirect (302) to location.
+    void addRedirect(const QByteArray& path, const QByteArray& location);
 
     // "http://127.0.0.1:PORT" followed by path.
     QString url(const QByteArray& path) const;
@@ -42,6 +44,7 @@ private:
         QByteArray body;
         QByteArray contentType;
         bool held = false;
+        QByteArray location; // a redirect when not empty
     };
 
     void readFrom(QTcpSocket* socket);

@@ -1,6 +1,8 @@
 #include "LoopbackHttpServer.h"
+#include "OwnPages.h"
 #include "EventLog.h"
 
+#include "platform/web/AddressGate.h"
 #include "platform/web/BrowserControlFactory.h"
 #include "platform/web/WebEngineBrowserControl.h"
 
@@ -10,7 +12,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QUrl>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -257,6 +262,187 @@ TEST_F(WebEngineBrowserControlTest, LinkForANewWindowOpensInTheSameControl)
     }
     ASSERT_TRUE(followed) << events().join(", ").toStdString();
     EXPECT_EQ(control().LocationURL(), m_server.url("/next.htm"));
+}
+
+// Clicks the page at a point (the first element, unless told) until DONE holds; a busy engine
+// may miss a click that comes before the page is ready for input.
+bool clickUntil(web::WebEngineBrowserControl& control, const std::function<bool()>& done, QPoint at = {100, 100})
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        sendMouse(control, QEvent::MouseMove, at);
+        sendMouse(control, QEvent::MouseButtonPress, at);
+        sendMouse(control, QEvent::MouseButtonRelease, at);
+        if (waitUntil(done, 5s))
+            return true;
+    }
+    return false;
+}
+
+// A page titled "From": on top a link (or other element) that leads to the address, below it a
+// link to the after-page. A click at (100, 100) takes the first, at (100, 300) the second.
+QByteArray fromPage(const QByteArray& first, const QString& after)
+{
+    return "<html><head><title>From</title><style>body{margin:0} a,button,input{display:block;width:400px;"
+           "height:200px;margin:0}</style></head><body>" + first + "<a href=\"" + after.toUtf8() +
+           "\">after</a></body></html>";
+}
+QByteArray linkTo(const QString& address)
+{
+    return "<a href=\"" + address.toUtf8() + "\">first</a>";
+}
+
+void clickAt(web::WebEngineBrowserControl& control, QPoint at)
+{
+    sendMouse(control, QEvent::MouseMove, at);
+    sendMouse(control, QEvent::MouseButtonPress, at);
+    sendMouse(control, QEvent::MouseButtonRelease, at);
+}
+
+TEST_F(WebEngineBrowserControlTest, NavigateOpensOnlyWebPagesTheProgramsOwnPagesAndTheBlankPage)
+{
+    webtest::OwnPages own;
+    const QString ownPage = own.add("gate.htm", "<html><head><title>Own page</title></head></html>");
+    m_server.addPage("/page.htm", kTitledPage);
+    struct Case {
+        const char* meaning;
+        QString address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a script", "javascript:document.title='ran'", false},
+        {"a page in the address", "data:text/html,<title>ran</title>", false},
+        {"a local file outside the program's pages", "file:///etc/hostname", false},
+        {"the program's pages folder climbed out of", ownPage + "/../../x.htm", false},
+        {"an http address without a host", "http:///page.htm", false},
+        {"a page of the program's own", ownPage, true},
+        {"the blank page", "about:blank", true},
+        {"an http page", m_server.url("/page.htm"), true},
+        {"an https page (nothing answers)", "https://127.0.0.1:1/", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        if (control().LocationURL() != m_server.url("/page.htm"))
+            ASSERT_TRUE(load(m_server.url("/page.htm"), "Loopback page"));
+        m_log->clear();
+        control().Navigate(c.address);
+        if (c.opens) {
+            ASSERT_TRUE(waitUntil([&] { return count("DownloadComplete") > 0; })) << events().join(", ").toStdString();
+            EXPECT_EQ(events().value(0), "DownloadBegin");
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !events().filter("NavigationRefused ").isEmpty(); }))
+                << events().join(", ").toStdString();
+            EXPECT_EQ(count("DownloadBegin"), 0) << events().join(", ").toStdString();
+            EXPECT_EQ(control().LocationURL(), m_server.url("/page.htm")) << "the page on view stays";
+            EXPECT_EQ(control().LocationName(), "Loopback page");
+        }
+    }
+}
+
+TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
+{
+    webtest::OwnPages own;
+    const QString ownAfter = own.add("after.htm", "<html><head><title>Own after</title></head></html>");
+    m_server.addPage("/after.htm", "<html><head><title>After</title></head></html>");
+    m_server.addRedirect("/to-file", "file:///etc/hostname");
+    m_server.addRedirect("/to-page", m_server.url("/after.htm").toUtf8());
+    const QString webAfter = m_server.url("/after.htm");
+    const QByteArray openFile = "<button onclick=\"window.open('file:///etc/hostname')\">open</button>";
+    const QByteArray formToFile = "<form action=\"file:///etc/hostname\"><input type=submit></form>";
+    struct Case {
+        const char* meaning;
+        bool fromOwnPage; // the page with the link is one of the program's own, else a web page
+        QByteArray first;
+        QString reached;  // where the click leads; empty: the page stays
+        bool gateSaysNo;  // the control reports the refusal (the engine keeps web pages from
+                          // local files by itself, and says nothing)
+    };
+    const Case cases[] = {
+        {"web page: a link to a page in the address", false, linkTo("data:text/html,<title>ran</title>"), "", false},
+        {"web page: a link to a local file", false, linkTo("file:///etc/hostname"), "", false},
+        {"web page: a link to a page of the program's own", false, linkTo(ownAfter), "", false},
+        {"web page: a script opening a local file", false, openFile, "", false},
+        {"web page: a form sent to a local file", false, formToFile, "", false},
+        {"web page: a redirect to a local file ends on the engine's error page", false, linkTo("/to-file"),
+         m_server.url("/to-file"), false},
+        {"web page: a link to the blank page", false, linkTo("about:blank"), "about:blank", false},
+        {"web page: a link to an http page", false, linkTo(webAfter), webAfter, false},
+        {"web page: a redirect to an http page", false, linkTo("/to-page"), webAfter, false},
+        {"own page: a link to a local file", true, linkTo("file:///etc/hostname"), "", true},
+        {"own page: a script opening a local file", true, openFile, "", true},
+        {"own page: a link to a page of the program's own", true, linkTo(ownAfter), ownAfter, false},
+        {"own page: a link to an http page", true, linkTo(webAfter), webAfter, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        const QString name = "from-" + QString::number(++n) + ".htm";
+        QString from;
+        if (c.fromOwnPage) {
+            from = own.add(name, fromPage(c.first, ownAfter));
+        } else {
+            m_server.addPage("/" + name.toUtf8(), fromPage(c.first, webAfter));
+            from = m_server.url("/" + name.toUtf8());
+        }
+        ASSERT_TRUE(load(from, "From"));
+        QStringList shown; // every address the page showed from here on
+        const auto watch = QObject::connect(control().view()->page(), &QWebEnginePage::urlChanged, m_log.get(),
+                                   [&shown](const QUrl& url) { shown << url.toString(); });
+        m_log->clear();
+        if (!c.reached.isEmpty()) {
+            EXPECT_TRUE(clickUntil(control(), [&] { return control().LocationURL() == c.reached; }))
+                << control().LocationURL().toStdString() << " " << events().join(", ").toStdString();
+        } else {
+            if (c.gateSaysNo) {
+                EXPECT_TRUE(clickUntil(control(), [&] { return !events().filter("NavigationRefused ").isEmpty(); }))
+                    << events().join(", ").toStdString();
+            } else {
+                // The engine refuses by itself and says nothing: one click once the page shows
+                // the link under the pointer, so it takes input.
+                ASSERT_TRUE(waitUntil([&] {
+                    sendMouse(control(), QEvent::MouseMove, {100, 100});
+                    sendMouse(control(), QEvent::MouseMove, {110, 110});
+                    return !events().filter(QRegularExpression("^StatusTextChange .")).isEmpty() ||
+                           !c.first.startsWith("<a");
+                })) << events().join(", ").toStdString();
+                clickAt(control(), {100, 100});
+            }
+            // The page stays: the link below it still leads on.
+            const QString after = c.fromOwnPage ? ownAfter : webAfter;
+            EXPECT_TRUE(clickUntil(control(), [&] { return control().LocationURL() == after; }, {100, 300}))
+                << control().LocationURL().toStdString() << " " << events().join(", ").toStdString();
+            EXPECT_EQ(shown, QStringList{after}) << "nothing was shown between the two pages";
+        }
+        for (const QString& address : shown)
+            EXPECT_FALSE(address.startsWith("file:///etc") || address.startsWith("data:")) << address.toStdString();
+        QObject::disconnect(watch);
+    }
+}
+
+TEST_F(WebEngineBrowserControlTest, AnOwnPageLoadsItsPartsButNoOtherLocalFile)
+{
+    webtest::OwnPages own;
+    // A picture, one copy among the program's pages and one outside them.
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+    const QString inside = own.add("dot.gif", gif);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QFile outsideFile(elsewhere.filePath("dot.gif"));
+    ASSERT_TRUE(outsideFile.open(QIODevice::WriteOnly));
+    outsideFile.write(gif);
+    outsideFile.close();
+    const QString outside = QUrl::fromLocalFile(outsideFile.fileName()).toString();
+
+    // The page reports in its title which of the two pictures it could load.
+    const QString page = own.add(
+        "parts.htm", "<html><head><title>Loading</title></head><body><script>var seen={};function done(n,ok){seen[n]=ok;"
+                     "if(Object.keys(seen).length==2)document.title='inside '+seen.i+', outside '+seen.o;}</script>"
+                     "<img src=\"" + inside.toUtf8() + "\" onload=\"done('i','loaded')\" onerror=\"done('i','refused')\">"
+                     "<img src=\"" + outside.toUtf8() + "\" onload=\"done('o','loaded')\" onerror=\"done('o','refused')\">"
+                     "</body></html>");
+    control().Navigate(page);
+    ASSERT_TRUE(waitUntil([&] { return control().LocationName().startsWith("inside"); }))
+        << events().join(", ").toStdString();
+    EXPECT_EQ(control().LocationName(), "inside loaded, outside refused");
 }
 
 TEST_F(WebEngineBrowserControlTest, PagesUseAnOffTheRecordProfile)

@@ -1,0 +1,568 @@
+// The browser window as a reader uses it, on a real display under a window manager: paints,
+// focus and activation come from the event loop, clicks and keys are real input events. Pages
+// come from a loopback server that each test starts.
+// (The table fixture comes first: it names a variable as Qt names a keyword.)
+#include "../../kb/Fixture.h"
+#include "../../support/FrameFixture.h"
+
+#include "LoopbackHttpServer.h"
+#include "OwnPages.h"
+
+#include "app/BrowseHandoff.h"
+#include "app/MenuIds.h"
+#include "app/Registration.h"
+#include "app/State.h"
+#include "kb/Layouts.h"
+#include "kb/VisitTrace.h"
+#include "platform/gui/DataWindow.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/WindowClasses.h"
+#include "platform/gui/testing/Driver.h"
+#include "platform/web/AddressGate.h"
+#include "platform/web/BrowserControl.h"
+#include "platform/web/FakeBrowserControl.h"
+#include "resources/SampleTemplates.h"
+#include "sources/BROWSER.h"
+#include "sources/HISTORYBOX.h"
+#include "sources/SourcesWindows.h"
+#include "trace/TraceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+namespace id = app::menuid;
+
+constexpr int kPageTimeout = 20000;
+
+bool waitFor(const std::function<bool()>& done, int ms = kPageTimeout)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+QByteArray page(const QByteArray& title, const QByteArray& body = "")
+{
+    return "<html><head><title>" + title + "</title><style>body{margin:0} a{display:block;width:100%;"
+           "height:300px}</style></head><body>" + body + "</body></html>";
+}
+
+// The tool button that issues a command id.
+QToolButton* toolButton(gui::ToolBar& bar, int commandId)
+{
+    for (QAction* action : bar.widget()->actions())
+        if (action->property("gui.id").toInt() == commandId)
+            return qobject_cast<QToolButton*>(bar.widget()->widgetForAction(action));
+    return nullptr;
+}
+
+void click(QWidget* widget, std::optional<QPoint> at = std::nullopt)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.value_or(widget->rect().center()));
+}
+
+// The toolbars the frame shows.
+QList<QToolBar*> shownToolBars(gui::ShellWindow& frame)
+{
+    QList<QToolBar*> shown;
+    for (QToolBar* bar : frame.mainWindow()->findChildren<QToolBar*>())
+        if (bar->isVisible())
+            shown << bar;
+    return shown;
+}
+
+// A window of another kind among the frame's views.
+class OtherView final : public gui::DataWindow {
+public:
+    explicit OtherView(gui::Window* ownerWindow) : gui::DataWindow(ownerWindow, "SampleWindow") { init(); }
+};
+
+// The frame with its main menu, the trace tables of a fresh folder, a small web-source
+// catalogue for the disciplinary window, and the windows of the program registered.
+class ReaderBrowser : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        app::resetState();
+        gui::registerAll();
+        app::registerAppWindows();
+        resources::registerSampleTemplates();
+        sources::registerSourcesWindows();
+        trace::registerTraceWindows();
+        gui::windowclasses::add<OtherView>("OTHERVIEW");
+
+        m_server.addPage("/a.htm", page("Page A", "<a href=\"/b.htm\">On to page B</a>"));
+        m_server.addPage("/b.htm", page("Page B"));
+        m_server.addPage("/search.htm", page("Search page"));
+        qputenv(web::kSearchPageVariable, m_server.url("/search.htm").toUtf8());
+        writeTables({});
+    }
+    void TearDown() override
+    {
+        qunsetenv(web::kSearchPageVariable);
+        app::resetState();
+    }
+
+    // OVRIM.DBT with those visit rows, and the other tables the windows read, all fresh.
+    void writeTables(const std::vector<std::vector<xbase::Value>>& visits)
+    {
+        app::State& s = app::state();
+        s.oOvrimDbt.reset();
+        s.oMastenDbt.reset();
+        s.oMirvaDbt.reset();
+        s.oVarnoltDbf.reset();
+        m_folder.write(kb::layouts::ovrimDbt(), visits);
+        m_folder.write(kb::layouts::mastenDbt(), {}, false);
+        m_folder.write(kb::layouts::mirvaDbt(), {}, false);
+        m_folder.write(kb::layouts::varnoltDbf(), {});
+        s.oOvrimDbt = xbase::Table::open(m_folder.path(), "OVRIM.DBT");
+        s.oMastenDbt = xbase::Table::open(m_folder.path(), "MASTEN.DBT");
+        s.oMirvaDbt = xbase::Table::open(m_folder.path(), "MIRVA.DBT");
+        s.oVarnoltDbf = m_folder.open(kb::layouts::varnoltDbf());
+    }
+
+    // The frame, shown and exposed on the display.
+    void openFrame(QSize size = QSize(1000, 760))
+    {
+        m_frame = testsupport::openFrame(size);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame->mainWindow()));
+        m_frame->mainWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->mainWindow()));
+    }
+
+    // The web-source catalogue: one general source per address, "Site 1 " and on.
+    void setCatalogue(const QStringList& urls)
+    {
+        app::State& s = app::state();
+        s.clearWebSources();
+        for (int i = 0; i < urls.size(); ++i) {
+            s.aWebSourceTitles.push_back("Site " + std::to_string(i + 1) + " ");
+            s.aWebSourceUrls.push_back(urls[i].toStdString());
+            s.aWebSourceCategories.push_back("SC");
+            s.aWebSourceMin1.push_back("dat");
+            s.aWebSourceMin2.push_back(" ");
+            s.aWebSourceMin3.push_back(" ");
+        }
+        s.aWebCategoryCodes = {"SC"};
+        s.aWebTopicCodes = {"dat"};
+        auto& settings = s.aSettings;
+        settings.assign(160, std::string(160, ' '));
+        for (const auto& [n, text] : {std::pair<int, std::string>{71, "SC Sciences"}, {151, "dat Data"}}) {
+            std::string padded = text;
+            padded.resize(160, ' ');
+            settings[static_cast<std::size_t>(n - 1)] = padded;
+        }
+    }
+
+    // A page opened the way a web-link opener opens it.
+    sources::BROWSER& openPage(const QString& url)
+    {
+        EXPECT_TRUE(app::setUrlToLoad(url.toStdString()));
+        EXPECT_TRUE(app::BROWSE_HANDOFF());
+        return static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    }
+
+    // The disciplinary window from the File menu, on its list page.
+    gui::Window& openDisciplinaryList()
+    {
+        EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::DisciplineProbe));
+        gui::Window& disc = m_driver.window("DISC3VIEWS");
+        m_driver.chooseTab(disc, "TABCONTROLD3V", 2);
+        return m_driver.window("TABCONTROLD3V_PAGE4");
+    }
+
+    // Clicks a line of a list box (from 1), then the button.
+    void clickLineThen(gui::Window& window, const char* listName, int line, const char* buttonName)
+    {
+        auto* list = window.control<gui::ListBox>(listName).list();
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 5000));
+        click(list->viewport(), list->visualItemRect(list->item(line - 1)).center());
+        auto* button = window.control(buttonName).widget();
+        ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }, 5000));
+        click(button);
+    }
+
+    QStringList traceRows()
+    {
+        QStringList rows;
+        xbase::Table& trace = *app::state().oOvrimDbt;
+        for (trace.goTop(); !trace.eof(); trace.skip())
+            rows << QString::number(trace.integer("Level")) + ":" +
+                        QString::fromStdString(trace.text("Book_URL")).trimmed();
+        trace.goTop();
+        return rows;
+    }
+
+    gui::testing::Driver m_driver;
+    webtest::LoopbackHttpServer m_server;
+    kbtest::Folder m_folder;
+    app::VORN_SHELLWINDOW* m_frame = nullptr;
+};
+
+// --- the menu state and the toolbar follow what happens on screen ---------------------------
+
+TEST_F(ReaderBrowser, MenuStateFollowsPageLoadsActivationAndTheModeOnItsOwnRepaints)
+{
+    openFrame();
+    app::State& s = app::state();
+    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
+    gui::Menu& menu = *browser.menu();
+
+    // Browse mode once the page has loaded: the web view covers the window, and the window's
+    // menu state still follows its paints.
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::Back) && menu.isItemEnabled(id::AddBookmark); }))
+        << "the Browse items stay grey";
+    for (const int item : {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::Cancel,
+                           id::ProbeOptions, id::AddBookmark, id::BrowseSearch})
+        EXPECT_TRUE(menu.isItemEnabled(item)) << item;
+    for (const int item : {id::FrequentVisit, id::TraceWizard, id::FutureVisit, id::NextWizard, id::ProbePicker,
+                           id::JournalProbe, id::DisciplineProbe, id::SearchWeb, id::PurgeTrace, id::FullScreen,
+                           id::IconOnly, id::Cascade, id::CloseActive, id::CloseAll})
+        EXPECT_FALSE(menu.isItemEnabled(item)) << item;
+    EXPECT_TRUE(menu.isItemEnabled(id::Exit));
+
+    // "Compare" on the toolbar, while the disciplinary window is open.
+    s.lSkipNextOptions = true;
+    s.lDiscViewOpen = true;
+    click(toolButton(*browser.toolBar(), id::BrowserCompare));
+    ASSERT_TRUE(s.lCompareMode);
+    EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::CloseActive) && !menu.isItemEnabled(id::ReturnToMain); }))
+        << "the compare mode's states";
+    for (const int item : {id::ReturnToMain, id::Cancel, id::ProbeOptions, id::BrowseSearch})
+        EXPECT_FALSE(menu.isItemEnabled(item)) << item;
+    for (const int item : {id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::AddBookmark, id::SearchWeb,
+                           id::NextWizard, id::CloseAll, id::CloseActive})
+        EXPECT_TRUE(menu.isItemEnabled(item)) << item;
+    EXPECT_FALSE(menu.isItemEnabled(id::FrequentVisit)) << "an empty trace";
+    EXPECT_FALSE(menu.isItemEnabled(id::DisciplineProbe)) << "the disciplinary window is open";
+    EXPECT_FALSE(browser.isDestroyed()) << "the window stays open with its page";
+
+    // The frame shows its main toolbar again, not the browser toolbar.
+    EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, 5000))
+        << "toolbars shown: " << shownToolBars(*m_frame).size();
+    EXPECT_FALSE(browser.toolBar()->widget()->isVisible());
+
+    // Another view comes up, the disciplinary window goes, and a click on the browser window's
+    // caption makes it the active view again.
+    s.lDiscViewOpen = false;
+    gui::Window* other = gui::windowclasses::create("OTHERVIEW", m_frame);
+    ASSERT_NE(other, nullptr);
+    other->show(gui::ShowState::Normal);
+    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == other; }, 5000));
+    QWidget* caption = browser.frameWidget();
+    const int captionHeight = caption->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, caption);
+    click(caption, QPoint(caption->width() / 2, captionHeight / 2));
+    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::DisciplineProbe) && menu.isItemEnabled(id::Cascade); }))
+        << "the states of the browser window's latest repaint";
+    EXPECT_EQ(shownToolBars(*m_frame), QList<QToolBar*>{m_frame->toolBar()->widget()})
+        << "the compare mode keeps the main toolbar";
+}
+
+TEST_F(ReaderBrowser, AFetchedPageComesToTheTopWithTheFocus)
+{
+    setCatalogue({m_server.url("/a.htm")});
+    openFrame();
+    gui::Window& list = openDisciplinaryList();
+    gui::Window& disc = m_driver.window("DISC3VIEWS");
+    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == &disc; }, 5000));
+
+    clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
+    auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    EXPECT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser && browser.controlHasFocus(); }, 5000))
+        << "active: " << (m_frame->activeChild() ? m_frame->activeChild()->name().toStdString() : "none");
+    EXPECT_EQ(m_frame->activeChild(), &browser);
+    EXPECT_TRUE(browser.frameWidget()->isMaximized());
+    EXPECT_EQ(traceRows(), QStringList{"1:Site 1 | " + m_server.url("/a.htm")}) << "one visit, one row";
+    EXPECT_EQ(m_driver.windows("BROWSER").size(), 1u);
+}
+
+TEST_F(ReaderBrowser, TheAddressBoxStaysVisibleInAnEightHundredPixelFrame)
+{
+    web::FakeBrowserControls controls;
+    openFrame();
+    sources::BROWSER& browser = openPage("http://127.0.0.1/u.htm");
+    controls.last()->loadPage("http://127.0.0.1/u.htm", "U");
+    // The hand-off shows the frame maximised: on an 800-pixel screen it is that wide.
+    QMainWindow* frame = m_frame->mainWindow();
+    ASSERT_TRUE(waitFor([&] { return frame->isMaximized(); }, 5000));
+    frame->showNormal();
+    frame->resize(800, 600);
+    ASSERT_TRUE(waitFor([&] { return frame->width() == 800; }, 5000));
+    QWidget* box = browser.oHistoryBox().widget();
+    QToolBar* bar = browser.toolBar()->widget();
+    ASSERT_TRUE(waitFor([&] { return bar->isVisible() && bar->width() <= 800; }, 5000));
+    frame->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/browser-800.png"));
+    EXPECT_TRUE(waitFor([&] { return box->isVisible(); }, 5000)) << "the address box went into the toolbar's overflow";
+    EXPECT_TRUE(bar->rect().contains(box->geometry())) << "the whole box lies on the toolbar";
+    EXPECT_GE(box->width(), 150) << "wide enough to read an address";
+}
+
+// --- the history box ------------------------------------------------------------------------
+
+class HistoryBox : public ReaderBrowser {
+protected:
+    void SetUp() override
+    {
+        ReaderBrowser::SetUp();
+        openFrame();
+        m_browser = &openPage("http://127.0.0.1/u.htm");
+        control().loadPage("http://127.0.0.1/u.htm", "U");
+        control().loadPage("http://127.0.0.1/v.htm", "V");
+        m_combo = m_browser->oHistoryBox().combo();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_combo));
+        ASSERT_EQ(m_combo->lineEdit()->text(), "http://127.0.0.1/v.htm");
+        control().clearCalls();
+    }
+    web::FakeBrowserControl& control() { return *m_controls.last(); }
+    QStringList navigations() { return control().calls().filter("Navigate "); }
+    bool listShown() { return m_combo->view()->isVisible(); }
+
+    web::FakeBrowserControls m_controls;
+    sources::BROWSER* m_browser = nullptr;
+    QComboBox* m_combo = nullptr;
+};
+
+TEST_F(HistoryBox, OpeningTheListOrLeavingTheBoxNavigatesNowhere)
+{
+    QLineEdit* edit = m_combo->lineEdit();
+    click(edit);
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(waitFor([&] { return !edit->hasFocus(); }, 5000));
+    EXPECT_EQ(navigations(), QStringList()) << "leaving the box";
+
+    struct Opening {
+        const char* meaning;
+        std::function<void()> open;
+    };
+    const Opening openings[] = {
+        {"F4", [&] { QTest::keyClick(edit, Qt::Key_F4); }},
+        {"Alt+Down", [&] { QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier); }},
+        {"the arrow", [&] { click(m_combo, QPoint(m_combo->width() - 8, m_combo->height() / 2)); }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.meaning);
+        click(edit);
+        ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+        opening.open();
+        ASSERT_TRUE(waitFor([&] { return listShown(); }, 5000));
+        QTest::keyClick(m_combo->view(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !listShown(); }, 5000));
+        EXPECT_EQ(navigations(), QStringList()) << "opening and closing the list";
+    }
+    EXPECT_EQ(app::state().nUrlHistoryPos, 1);
+}
+
+TEST_F(HistoryBox, AChoiceFromTheListOrEnterNavigates)
+{
+    QLineEdit* edit = m_combo->lineEdit();
+    click(edit);
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+    QTest::keyClick(edit, Qt::Key_F4);
+    ASSERT_TRUE(waitFor([&] { return listShown(); }, 5000));
+    QAbstractItemView* view = m_combo->view();
+    click(view->viewport(), view->visualRect(view->model()->index(1, 0)).center());
+    ASSERT_TRUE(waitFor([&] { return !navigations().isEmpty(); }, 5000));
+    EXPECT_EQ(navigations(), QStringList{"Navigate http://127.0.0.1/u.htm"}) << "the line chosen";
+
+    control().clearCalls();
+    click(edit);
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+    edit->selectAll();
+    QTest::keyClicks(edit, "http://127.0.0.1/w.htm");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(navigations(), QStringList{"Navigate http://127.0.0.1/w.htm"}) << "the typed address";
+    EXPECT_EQ(app::state().aUrlHistory.front(), "http://127.0.0.1/w.htm");
+}
+
+// --- the address gate on every road ---------------------------------------------------------
+
+struct GateCase {
+    const char* meaning;
+    QString address;
+    bool opens;       // a window opener hands it off
+    QString shownAs;  // what the browser window then shows: its caption, or "" to skip
+};
+
+class AddressGate : public ReaderBrowser {
+protected:
+    void SetUp() override
+    {
+        ReaderBrowser::SetUp();
+        m_server.addPage("/gate.htm", page("Gate page"));
+        m_ownPage = m_own.add("own.htm", "<html><head><title>Own page</title></head></html>");
+    }
+    std::vector<GateCase> cases() const
+    {
+        return {
+            {"a script", "javascript:document.title='ran'", false, ""},
+            {"a page in the address", "data:text/html,<title>ran</title>", false, ""},
+            {"a local file outside the program's pages", "file:///etc/hostname", false, ""},
+            {"the blank page of the control", "about:blank", false, ""},
+            {"an http address without a host", "http:///gate.htm", false, ""},
+            {"a page of the program's own", m_ownPage, true, "Own page"},
+            {"an http page", m_server.url("/gate.htm"), true, "Gate page"},
+            {"an https page", "https://127.0.0.1:1/", true, ""},
+        };
+    }
+    // What a road left: the refusal box, no browser window, no trace row, cUrlToLoad as it was;
+    // or a browser window on the page.
+    void expectRoadOutcome(const GateCase& c, std::size_t boxesBefore, const std::string& urlBefore,
+                           const QStringList& rowsBefore)
+    {
+        if (!c.opens) {
+            EXPECT_EQ(m_driver.boxes().size(), boxesBefore + 1) << "the refusal is said";
+            EXPECT_EQ(m_driver.findWindow("BROWSER"), nullptr);
+            EXPECT_EQ(app::state().cUrlToLoad, urlBefore) << "a refused address does not stay behind";
+            EXPECT_EQ(traceRows(), rowsBefore) << "a refused address leaves no trace";
+            return;
+        }
+        EXPECT_EQ(m_driver.boxes().size(), boxesBefore);
+        EXPECT_EQ(app::state().cUrlToLoad, c.address.toStdString());
+        auto* browser = static_cast<sources::BROWSER*>(m_driver.findWindow("BROWSER"));
+        ASSERT_NE(browser, nullptr);
+        if (!c.shownAs.isEmpty()) {
+            EXPECT_TRUE(waitFor([&] { return browser->caption() == c.shownAs; })) << browser->caption().toStdString();
+        }
+    }
+    // Ends the windows of that name.
+    void endAll(std::string_view name)
+    {
+        for (gui::Window* window : m_driver.windows(name))
+            window->endWindow();
+        m_driver.settle();
+    }
+    void closeBrowsers() { endAll("BROWSER"); }
+
+    webtest::OwnPages m_own;
+    QString m_ownPage;
+};
+
+TEST_F(AddressGate, AProbeWindowsFetchOpensOnlyAddressesInsideTheGate)
+{
+    openFrame();
+    for (const GateCase& c : cases()) {
+        SCOPED_TRACE(c.meaning);
+        setCatalogue({c.address});
+        gui::Window& list = openDisciplinaryList();
+        const std::size_t boxes = m_driver.boxes().size();
+        const std::string url = app::state().cUrlToLoad;
+        const QStringList rows = traceRows();
+        clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
+        expectRoadOutcome(c, boxes, url, rows);
+        closeBrowsers();
+        endAll("DISC3VIEWS");
+    }
+}
+
+TEST_F(AddressGate, TheTraceWizardOpensOnlyAddressesInsideTheGate)
+{
+    openFrame();
+    for (const GateCase& c : cases()) {
+        SCOPED_TRACE(c.meaning);
+        writeTables({{std::string("Visited page | ") + c.address.toStdString(), std::string("01/01/2026"), 1.0}});
+        m_frame->command("DUALHISTORY");
+        m_driver.settle();
+        m_driver.chooseTab(m_driver.window("DUALHISTORY"), "TRACEWEB", 3);
+        gui::Window& sites = m_driver.window("TRACEWEBSITES");
+        const std::size_t boxes = m_driver.boxes().size();
+        const std::string url = app::state().cUrlToLoad;
+        const QStringList rows = traceRows();
+        clickLineThen(sites, "WEBLISTBOX", 1, "FETCHURLBUTTON");
+        expectRoadOutcome(c, boxes, url, rows);
+        closeBrowsers();
+        endAll("DUALHISTORY");
+    }
+}
+
+TEST_F(AddressGate, SearchTheWebAfterARefusalStartsFromTheLastAddressThatOpened)
+{
+    setCatalogue({m_server.url("/a.htm"), "javascript:document.title='ran'", "file:///etc/hostname"});
+    openFrame();
+    gui::Window& list = openDisciplinaryList();
+    clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
+    ASSERT_TRUE(waitFor([&] { return m_driver.window("BROWSER").caption() == "Page A"; }));
+    closeBrowsers();
+    for (int refused : {2, 3}) {
+        clickLineThen(m_driver.window("TABCONTROLD3V_PAGE4"), "LISTBOX1", refused, "FETCHBUTTON");
+        ASSERT_EQ(m_driver.findWindow("BROWSER"), nullptr);
+    }
+
+    ASSERT_TRUE(m_driver.chooseMenuItem(*m_frame, id::SearchWeb));
+    auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Search page"; }));
+    EXPECT_EQ(browser.cHomeUrl(), m_server.url("/a.htm"));
+    EXPECT_EQ(app::state().aUrlHistory.back(), m_server.url("/a.htm").toStdString());
+
+    ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserHome); }));
+    click(toolButton(*browser.toolBar(), id::BrowserHome));
+    EXPECT_TRUE(waitFor([&] { return browser.caption() == "Page A"; })) << "Home is the last address that opened";
+    EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url("/a.htm"));
+}
+
+TEST_F(AddressGate, APageOnViewLeadsOnlyToAddressesInsideTheGate)
+{
+    m_server.addRedirect("/to-file", "file:///etc/hostname");
+    m_server.addPage("/redirecting.htm", page("Link", "<a href=\"/to-file\">redirected</a>"));
+    const QString ownLinks = m_own.add("links.htm", page("Link", "<a href=\"file:///etc/hostname\">a file</a>"));
+    openFrame();
+    // Clicks the page until DONE holds: a busy engine misses a click before the page takes input.
+    const auto clickPageUntil = [this](sources::BROWSER& browser, const std::function<bool()>& done) {
+        QWidget* view = browser.oWebBrowser().focusProxy();
+        if (view && view->focusProxy())
+            view = view->focusProxy();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            click(view, QPoint(100, 100));
+            if (waitFor(done, 5000))
+                return true;
+        }
+        return false;
+    };
+
+    // A link of the program's own page to a local file: the control refuses it and the status
+    // bar says so; the page stays.
+    sources::BROWSER& own = openPage(ownLinks);
+    ASSERT_TRUE(waitFor([&] { return own.caption() == "Link"; }));
+    EXPECT_TRUE(clickPageUntil(own, [&] {
+        return m_frame->statusBar()->shownText() == "Velmoran cannot open this address: file:///etc/hostname";
+    })) << m_frame->statusBar()->shownText().toStdString();
+    EXPECT_EQ(own.caption(), "Link");
+    EXPECT_EQ(own.oWebBrowser().LocationURL(), ownLinks);
+    closeBrowsers();
+
+    // A web page redirected to a local file: the engine's error page for the redirecting address.
+    sources::BROWSER& web = openPage(m_server.url("/redirecting.htm"));
+    ASSERT_TRUE(waitFor([&] { return web.caption() == "Link"; }));
+    EXPECT_TRUE(clickPageUntil(web, [&] { return web.oWebBrowser().LocationURL() == m_server.url("/to-file"); }))
+        << web.oWebBrowser().LocationURL().toStdString();
+    for (const std::string& entry : app::state().aUrlHistory)
+        EXPECT_FALSE(QString::fromStdString(entry).startsWith("file:")) << entry;
+}
+
+} // namespace
