@@ -3,12 +3,15 @@
 #include "app/MenuIds.h"
 #include "app/State.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/Names.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/rtl/Text.h"
 #include "platform/xbase/Table.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace app {
 
@@ -69,6 +72,15 @@ gui::Window* findProbeWindow(std::string_view caption, const gui::Window* except
 bool isProbeWindowOpen(std::string_view caption, const gui::Window* except)
 {
     return findProbeWindow(caption, except) != nullptr;
+}
+
+bool isNextWizardOnScreen()
+{
+    const std::vector<gui::Window*> windows = gui::Window::all();
+    return std::any_of(windows.begin(), windows.end(), [](const gui::Window* window) {
+        return std::any_of(NEXT_WIZARD_WINDOWS.begin(), NEXT_WIZARD_WINDOWS.end(),
+                           [window](std::string_view name) { return window->name() == gui::canonicalName(name); });
+    });
 }
 
 void CHECKVIEWS()

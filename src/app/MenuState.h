@@ -30,6 +30,13 @@ gui::Window* findProbeWindow(std::string_view caption, const gui::Window* except
 // Whether that probe window is still open.
 bool isProbeWindowOpen(std::string_view caption, const gui::Window* except = nullptr);
 
+// The next wizard's windows: its search dialog INITIAL, its probe page BEGINNING and the
+// navigator AFFILLSTART. Whether one of them is on screen (a destroyed one counts as gone);
+// "Open next wizard" (30541) is grey exactly then, in every menu that carries it.
+inline constexpr std::array<std::string_view, 3> NEXT_WIZARD_WINDOWS = {"INITIAL", "BEGINNING",
+                                                                        "AFFILLSTART"};
+bool isNextWizardOnScreen();
+
 // 30554, 30553, 32026 (and 30550, 30551 with no child at all) from the frame's children.
 void CHECKVIEWS();
 // 30542, 30544, 30543 from lProbeViewOpen, lDiscViewOpen, lJournalViewOpen.

@@ -72,6 +72,7 @@ CompareModeFacts currentCompareModeFacts(const gui::ShellWindow* frame)
     facts.probeViewOpen = s.lProbeViewOpen;
     facts.discViewOpen = s.lDiscViewOpen;
     facts.journalViewOpen = s.lJournalViewOpen;
+    facts.nextWizardOnScreen = app::isNextWizardOnScreen();
     return facts;
 }
 
@@ -88,7 +89,8 @@ void setCompareModeMenuState(gui::Menu& menu, const CompareModeFacts& facts)
 {
     using kb::UrlTraceLevel;
 
-    enable(menu, {id::SearchWeb, id::NextWizard});
+    enable(menu, {id::SearchWeb});
+    menu.enableItem(id::NextWizard, !facts.nextWizardOnScreen);
 
     // Frequent and future visits: a level 2 row, a level 3 row.
     menu.enableItem(id::FrequentVisit, traceHas(facts.ovrimDbt, {UrlTraceLevel::FREQUENT_SITE}));

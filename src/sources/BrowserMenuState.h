@@ -30,6 +30,7 @@ struct CompareModeFacts {
     bool probeViewOpen = false;
     bool discViewOpen = false;
     bool journalViewOpen = false;
+    bool nextWizardOnScreen = false;
 };
 
 // The facts as the program's state and FRAME (may be null) give them now.

@@ -1,19 +1,15 @@
 #include "wizards/Frame.h"
 
 #include "app/MenuIds.h"
+#include "app/MenuState.h"
 #include "app/State.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/StatusBar.h"
-#include "wizards/AFFILLSTART.h"
-#include "wizards/BEGINNING.h"
-#include "wizards/INITIAL.h"
 
 #include <QRect>
 
-#include <algorithm>
-#include <vector>
 
 namespace wizards {
 
@@ -35,13 +31,7 @@ void updateNextWizardItem()
     gui::ShellWindow* frame = app::state().oMainShell;
     if (!frame || !frame->menu())
         return;
-    // Window::all() holds no destroyed window: one that is leaving counts as gone.
-    const std::vector<gui::Window*> windows = gui::Window::all();
-    const bool onScreen = std::any_of(windows.begin(), windows.end(), [](gui::Window* window) {
-        return dynamic_cast<INITIAL*>(window) || dynamic_cast<BEGINNING*>(window) ||
-               dynamic_cast<AFFILLSTART*>(window);
-    });
-    frame->menu()->enableItem(app::menuid::NextWizard, !onScreen);
+    frame->menu()->enableItem(app::menuid::NextWizard, !app::isNextWizardOnScreen());
 }
 
 void startWizardProgress()

@@ -173,6 +173,15 @@ TEST_F(BrowserMenuState, CompareModeFollowsTheFramesChildrenAndTheActiveOne)
     }
 }
 
+TEST_F(BrowserMenuState, CompareModeGreysTheNextWizardWhileOneOfItsWindowsIsOnScreen)
+{
+    tables({}, {});
+    m_facts.nextWizardOnScreen = true;
+    EXPECT_FALSE(compare()[30541]);
+    m_facts.nextWizardOnScreen = false;
+    EXPECT_TRUE(compare()[30541]);
+}
+
 TEST_F(BrowserMenuState, CompareModeGreysTheOpenSingleInstanceWindows)
 {
     tables({}, {});
