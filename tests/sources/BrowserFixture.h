@@ -4,6 +4,7 @@
 
 #include "../kb/Fixture.h"
 #include "../support/FrameFixture.h"
+#include "TraceRows.h"
 
 #include "app/BrowseHandoff.h"
 #include "app/MAINMENU.h"
@@ -79,17 +80,7 @@ protected:
     web::FakeBrowserControl& control() { return *m_controls.last(); }
     web::FakeBrowserControl& control(int made) { return *m_controls.made().at(made); }
 
-    // The rows of OVRIM.DBT: "level:title | url".
-    QStringList traceRows()
-    {
-        QStringList rows;
-        xbase::Table& trace = *app::state().oOvrimDbt;
-        for (trace.goTop(); !trace.eof(); trace.skip())
-            rows << QString::number(trace.integer("Level")) + ":" +
-                        QString::fromStdString(trace.text("Book_URL")).trimmed();
-        trace.goTop();
-        return rows;
-    }
+    QStringList traceRows() { return sourcestest::traceRows(); }
 
     bool buttonEnabled(sources::BROWSER& browser, int button) { return browser.toolBar()->isItemEnabled(button); }
 

@@ -4,6 +4,7 @@
 // (The table fixture comes first: it names a variable as Qt names a keyword.)
 #include "../../kb/Fixture.h"
 #include "../../support/FrameFixture.h"
+#include "../TraceRows.h"
 
 #include "LoopbackHttpServer.h"
 #include "OwnPages.h"
@@ -205,16 +206,7 @@ protected:
         click(button);
     }
 
-    QStringList traceRows()
-    {
-        QStringList rows;
-        xbase::Table& trace = *app::state().oOvrimDbt;
-        for (trace.goTop(); !trace.eof(); trace.skip())
-            rows << QString::number(trace.integer("Level")) + ":" +
-                        QString::fromStdString(trace.text("Book_URL")).trimmed();
-        trace.goTop();
-        return rows;
-    }
+    QStringList traceRows() { return sourcestest::traceRows(); }
 
     gui::testing::Driver m_driver;
     webtest::LoopbackHttpServer m_server;

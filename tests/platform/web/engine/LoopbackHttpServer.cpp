@@ -30,12 +30,12 @@ LoopbackHttpServer::~LoopbackHttpServer() = default;
 void LoopbackHttpServer::addPage(const QByteArray& path, const QByteArray& body,
                                  const QByteArray& contentType)
 {
-    m_pages.insert(path, {body, contentType, false});
+    m_pages.insert(path, {body, contentType, false, {}});
 }
 
 void LoopbackHttpServer::addHeldPath(const QByteArray& path)
 {
-    m_pages.insert(path, {{}, {}, true});
+    m_pages.insert(path, {{}, {}, true, {}});
 }
 
 void LoopbackHttpServer::addRedirect(const QByteArray& path, const QByteArray& location)

@@ -321,8 +321,9 @@ TEST_F(WebEngineBrowserControlTest, NavigateOpensOnlyWebPagesTheProgramsOwnPages
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
-        if (control().LocationURL() != m_server.url("/page.htm"))
+        if (control().LocationURL() != m_server.url("/page.htm")) {
             ASSERT_TRUE(load(m_server.url("/page.htm"), "Loopback page"));
+        }
         m_log->clear();
         control().Navigate(c.address);
         if (c.opens) {
