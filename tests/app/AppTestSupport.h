@@ -51,7 +51,17 @@ public:
         shownAs.push_back(state);
         gui::DataWindow::show(state);
     }
-    void CLOSE() override { ++closes; }
+    void CLOSE() override
+    {
+        ++closes;
+        ++closesOfAll();
+    }
+    // The CLOSEs of every stand-in so far: a count that outlives windows already freed.
+    static int& closesOfAll()
+    {
+        static int count = 0;
+        return count;
+    }
 
     std::string urlAtCreation;
     std::vector<gui::ShowState> shownAs;

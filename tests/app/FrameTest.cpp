@@ -349,8 +349,9 @@ TEST_F(FrameExit, EmptiesTheClipboardEndsTheViewsClosesTwelveTablesAndQuits)
     open(s.oMirvaDbf, "MIRVA.DBF");
     open(s.oVarnoltDbf, "VARNOLT.DBF");
     open(s.oProxellDbf, "PROXELL.DBF");
-    StandIn* view = openView(QStringLiteral("Anxiety"));
+    openView(QStringLiteral("Anxiety"));
     openView(QStringLiteral("Traditional topics to probe"));
+    const int closesBefore = StandIn::closesOfAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("another program's text"));
 
     EXPECT_TRUE(driver.chooseMenuItem(*frame, id::Exit));
@@ -358,7 +359,7 @@ TEST_F(FrameExit, EmptiesTheClipboardEndsTheViewsClosesTwelveTablesAndQuits)
     EXPECT_TRUE(driver.quitCalled());
     EXPECT_EQ(driver.quitCode(), 0);
     EXPECT_TRUE(frame->children().empty());
-    EXPECT_EQ(view->closes, 0); // destroyed, not closed
+    EXPECT_EQ(StandIn::closesOfAll(), closesBefore); // the views were destroyed, not closed
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     for (std::size_t i = 0; i < std::size(closedNames); ++i)
         EXPECT_FALSE((*closedByExit[i])->isOpen()) << closedNames[i];

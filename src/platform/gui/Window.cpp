@@ -367,7 +367,11 @@ void Window::makeWidgets()
 
 void Window::leaveLists()
 {
-    if (ShellWindow* frame = shell(); frame && frame != this)
+    // A frame is in no frame's lists, and the search starts at the owner: from ~Window a frame
+    // is no longer a ShellWindow and must not be taken for one.
+    if (flavour_ == Flavour::Shell || !owner_)
+        return;
+    if (ShellWindow* frame = owner_->shell())
         frame->removeChild(*this);
 }
 

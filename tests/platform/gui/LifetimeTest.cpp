@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace guitest;
@@ -172,6 +174,27 @@ TEST_F(Lifetime, ClosingTheFrameRunsItsCloseAndDestroysItsChildren)
     driver.closeBox(*own);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(watch.isNull());
+}
+
+// A frame that goes without destroy(): its own constructor failed after the frame was built, or
+// it is deleted outright with a child open. While its base part goes it is no longer a frame and
+// must not be taken for one (the sanitizer run reports a window that does).
+TEST(FrameLifetime, AFrameGoneWithoutDestroyLeavesCleanly)
+{
+    struct FailingFrame final : gui::ShellWindow {
+        FailingFrame() { throw std::runtime_error("store unreadable"); }
+    };
+    gui::testing::Driver driver;
+    EXPECT_THROW(new FailingFrame, std::runtime_error);
+
+    auto* frame = new gui::ShellWindow(nullptr);
+    frame->show();
+    auto* child = new SAMPLEWINDOW(frame);
+    child->show();
+    QPointer<SAMPLEWINDOW> watch(child);
+    delete frame;
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(gui::Window::all().empty());
 }
 
 } // namespace
