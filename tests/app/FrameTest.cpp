@@ -219,8 +219,8 @@ TEST_F(Frame, CloseActiveViewClosesOnlyTheActiveViewAndLeavesTheItemsGreyed)
     frame->send("CLOSETOPVIEW");
     EXPECT_EQ(third->closes, 1); // ended through its own close
     EXPECT_EQ(frame->children(), (std::vector<gui::Window*>{first, second}));
-    EXPECT_FALSE(anyWindowItemEnabled()); // until the next repaint sets them again
-    frame->repaint();
+    EXPECT_FALSE(anyWindowItemEnabled()); // until the next paint sets them again
+    driver.settle();
     EXPECT_TRUE(enabled(id::CloseActive));
     EXPECT_TRUE(enabled(id::Cascade));
 }
@@ -286,7 +286,7 @@ TEST_F(Frame, RepaintRecomputesTheMenuStateButNeverThePurgeItem)
     menu().enableItem(id::FrequentVisit);
     menu().enableItem(id::PurgeTrace);
     app::state().lJournalViewOpen = true;
-    frame->repaint();
+    driver.uncover(*frame);
     EXPECT_FALSE(enabled(id::FrequentVisit));
     EXPECT_FALSE(enabled(id::JournalProbe));
     EXPECT_TRUE(enabled(id::PurgeTrace)); // no CHECKPURGE on a repaint

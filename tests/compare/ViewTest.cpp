@@ -254,7 +254,7 @@ TEST_F(ViewFixture, SkipToHandsTheMemberBack)
     EXPECT_TRUE(enabled(page, "BUTTON_LAST"));
 
     app::state().nSkipToFocused = 9; // beyond this page: it stays for the page it was meant for
-    page.repaint();
+    m_driver.uncover(page);
     EXPECT_EQ(m_driver.shown(page, "SINGLELINEEDIT2"), "Member 1 of 4");
     EXPECT_EQ(app::state().nSkipToFocused, 9);
 }

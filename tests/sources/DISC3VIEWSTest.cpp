@@ -218,7 +218,7 @@ TEST_F(Disc3Views, RepaintSetsTheFlagAgainAndTheFrameCaption)
     gui::Window& disc = openDisc();
     app::state().lDiscViewOpen = false; // as the affiliations navigator leaves it
     m_frame->setCaption("something else");
-    disc.repaint();
+    m_driver.uncover(disc);
     EXPECT_TRUE(app::state().lDiscViewOpen);
     EXPECT_EQ(m_frame->caption().toStdString(), app::state().cShellCaption);
     EXPECT_FALSE(m_frame->menu()->isItemEnabled(id::DisciplineProbe));

@@ -143,7 +143,6 @@ TEST_F(ViewJournals, RepaintSetsTheWindowItemsByTheWindowsState)
     for (const Case& c : cases) {
         window.show(c.state);
         m_driver.settle();
-        window.repaint();
         EXPECT_EQ(itemEnabled(id::FullScreen), c.fullScreen) << static_cast<int>(c.state);
         EXPECT_EQ(itemEnabled(id::IconOnly), c.iconOnly) << static_cast<int>(c.state);
         EXPECT_TRUE(itemEnabled(id::CloseActive));
@@ -161,7 +160,7 @@ TEST_F(ViewJournals, RepaintGreysTheBrowseItemsAndSetsTheFlagAgain)
     app::state().lJournalViewOpen = false;
     m_frame->setCaption(QStringLiteral("Some page"));
 
-    window.repaint();
+    m_driver.uncover(window);
 
     for (const int item : browseItems)
         EXPECT_FALSE(itemEnabled(item)) << item;

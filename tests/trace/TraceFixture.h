@@ -120,8 +120,7 @@ protected:
         s.oMirvaDbt = xbase::Table::open(m_folder.path(), "MIRVA.DBT");
         if (!m_frame)
             m_frame = testsupport::openFrame(QSize(1000, 760));
-        m_frame->repaint(); // the menu state follows the new tables
-        m_driver.settle();
+        m_driver.uncover(*m_frame); // the menu state follows the new tables at the next paint
     }
 
     // VARNOLT.DBF with those articles (number, three codes, citation), its index attached.

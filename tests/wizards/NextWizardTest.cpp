@@ -111,8 +111,8 @@ TEST_F(NextWizard, ASearchOpensTheProbeStepOnTheFocusedTab)
     EXPECT_EQ(tabs.currentPage(), &focused);
 
     frame->menu()->enableItem(app::menuid::NextWizard);
-    step.repaint();
-    EXPECT_FALSE(nextWizardEnabled()) << "every repaint greys it";
+    driver.uncover(step);
+    EXPECT_FALSE(nextWizardEnabled()) << "every paint greys it";
 
     for (gui::Window* child : frame->children())
         child->destroy();

@@ -132,6 +132,13 @@ void Driver::settle()
     }
 }
 
+void Driver::uncover(Window& window)
+{
+    if (QWidget* shown = window.frameWidget())
+        shown->update();
+    settle();
+}
+
 Window* Driver::findWindow(std::string_view name) const
 {
     const std::vector<Window*> found = windows(name);
