@@ -103,7 +103,6 @@ void ShellWindow::makeWidgets()
     main->setCentralWidget(area);
     main->resize(800, 600);
     setSurface(main, main);
-    area->viewport()->setProperty("gui.exposes", true);
     area->viewport()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { refreshCommands(); });
     connect(main->menuBar(), &QMenuBar::hovered, this, [this](QAction* action) {

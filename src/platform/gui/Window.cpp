@@ -156,9 +156,11 @@ bool isBehindCurrentView(const QWidget* widget)
 Window* windowOfWidget(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
-        if (auto* window = qobject_cast<Window*>(widget->property("gui.window").value<QObject*>())) {
+        // The pointer is only compared until the live list vouches for it.
+        if (const QObject* marked = widget->property("gui.window").value<QObject*>()) {
             const auto& live = liveWindows();
-            return std::find(live.begin(), live.end(), window) != live.end() ? window : nullptr;
+            const auto found = std::find_if(live.begin(), live.end(), [marked](const Window* w) { return w == marked; });
+            return found != live.end() ? *found : nullptr;
         }
         if (widget->isWindow())
             return nullptr;
@@ -938,10 +940,6 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     if (destroyed_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Paint:
-        if (watched == surface_ || watched->property("gui.exposes").toBool())
-            scheduleExpose();
-        break;
     case QEvent::Resize:
         if (watched == surface_ && built_)
             guarded(QStringLiteral("RESIZE"), [this] { RESIZE(); });

@@ -3,6 +3,8 @@
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/testing/Driver.h"
 
+#include <QAbstractScrollArea>
+#include <QMdiArea>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,35 @@ TEST_F(Lifetime, ExposeRunsOncePerTurnWhenPaintedAndAtOnceOnRepaint)
     const int before = sample->exposes;
     sample->repaint();
     EXPECT_EQ(sample->exposes, before + 1);
+}
+
+// A paint of a part of a window other than its surface brings the window's EXPOSE all the same:
+// a control whose own paint leaves the surface unpainted, and the frame's canvas.
+TEST(PaintsWithin, APaintOfAControlOrOfTheFramesCanvasRunsItsWindowsExpose)
+{
+    struct CountingFrame final : gui::ShellWindow {
+        CountingFrame() : gui::ShellWindow(nullptr) {}
+        void EXPOSE() override { ++exposes; }
+        int exposes = 0;
+    };
+    gui::testing::Driver driver;
+    auto* frame = new CountingFrame;
+    frame->show();
+    auto* sample = new SAMPLEWINDOW(frame);
+    sample->show();
+    driver.settle();
+
+    const int sampleBefore = sample->exposes;
+    auto* list = qobject_cast<QAbstractScrollArea*>(sample->control("TERMLIST").widget());
+    ASSERT_NE(list, nullptr);
+    list->viewport()->update(); // it fills its background: nothing under it is painted
+    driver.settle();
+    EXPECT_EQ(sample->exposes, sampleBefore + 1);
+
+    const int frameBefore = frame->exposes;
+    frame->mdiArea()->viewport()->update();
+    driver.settle();
+    EXPECT_EQ(frame->exposes, frameBefore + 1);
 }
 
 TEST_F(Lifetime, ShowStatesAndArrangement)
