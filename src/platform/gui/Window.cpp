@@ -338,13 +338,8 @@ void Window::build()
         frame_->installEventFilter(this);
     // A window grows to fit its texts when it is shown, after its own steps have set fonts and
     // texts; a page built into a window already on the screen makes it grow now.
-    if (isPage()) {
-        Window* host = owner_;
-        while (host->isPage())
-            host = host->owner_;
-        if (host->isVisible())
-            fitToText();
-    }
+    if (isPage() && pageHost()->isVisible())
+        fitToText();
 }
 
 void Window::setSurface(QWidget* surface, QWidget* frame)
@@ -454,9 +449,17 @@ bool Window::isPage() const
     return template_ && (template_->style & style::Child) && owner_;
 }
 
-void Window::collectPages(std::vector<Window*>& family) const
+Window* Window::pageHost()
 {
-    family.push_back(const_cast<Window*>(this));
+    Window* host = this;
+    while (host->isPage())
+        host = host->owner_;
+    return host;
+}
+
+void Window::collectPages(std::vector<Window*>& family)
+{
+    family.push_back(this);
     for (Window* owned : ownedWindows())
         if (owned->isPage() && owned->built_ && !owned->destroyed_)
             owned->collectPages(family);
@@ -464,8 +467,8 @@ void Window::collectPages(std::vector<Window*>& family) const
 
 void Window::fitToText()
 {
-    if (isPage() && owner_) {
-        owner_->fitToText();
+    if (Window* host = pageHost(); host != this) {
+        host->fitToText();
         return;
     }
     if (!built_ || !surface_)

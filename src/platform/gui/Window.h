@@ -271,7 +271,9 @@ private:
     std::vector<Window*> ownedWindows() const;
     // A page: a window of a child template that lies inside its owner's canvas.
     bool isPage() const;
-    void collectPages(std::vector<Window*>& family) const;
+    // The window a page lies in, through pages of pages; the window itself when it is no page.
+    Window* pageHost();
+    void collectPages(std::vector<Window*>& family);
     void rescale(double ratio);
     void placeCentred();
 

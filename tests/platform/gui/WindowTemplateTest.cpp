@@ -240,6 +240,23 @@ TEST_F(WindowFit, APageGrowsTogetherWithTheWindowItLiesIn)
     EXPECT_LE(page->control("FIXEDTEXT1").textCrowding(), 1.0);
 }
 
+TEST_F(WindowFit, APageBuiltIntoAWindowOnTheScreenGrowsItAtOnce)
+{
+    auto* host = new gui::DataWindow(nullptr, pageHostTemplate());
+    host->show();
+    driver.settle();
+    ASSERT_EQ(host->unitsScale(), 1.0);
+    const QSize hostBefore = host->surface()->size();
+
+    auto* page = new gui::DataWindow(host, crowdedPageTemplate());
+    host->control<gui::TabControl>("TABS").appendTab(*page, "Page");
+
+    EXPECT_GT(host->unitsScale(), 1.0);
+    EXPECT_EQ(page->unitsScale(), host->unitsScale());
+    EXPECT_GT(host->surface()->width(), hostBefore.width());
+    EXPECT_LE(page->control("FIXEDTEXT1").textCrowding(), 1.0);
+}
+
 struct WindowIcons : ::testing::Test {
     gui::testing::Driver driver;
 };
