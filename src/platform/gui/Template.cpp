@@ -90,12 +90,9 @@ const Template* find(std::string_view name)
 
 std::vector<const Template*> all()
 {
+    QStringList names = registry().keys();
+    names.sort();
     std::vector<const Template*> entries;
-    const QStringList names = [] {
-        QStringList keys = registry().keys();
-        keys.sort();
-        return keys;
-    }();
     for (const QString& name : names)
         entries.push_back(registry().value(name));
     return entries;

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <deque>
 #include <set>
 #include <string>
