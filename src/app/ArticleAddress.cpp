@@ -1,5 +1,6 @@
 #include "app/ArticleAddress.h"
 
+#include "app/BrowseHandoff.h"
 #include "app/State.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
@@ -7,14 +8,15 @@
 
 namespace app {
 
-bool checkArticleAddress(std::string_view url)
+bool setArticleUrlToLoad(std::string url)
 {
-    if (!rtl::alltrim(url).empty())
-        return true;
-    gui::messageBox(state().oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
-                    QStringLiteral("This article has no web address, so it cannot be opened."),
-                    gui::BoxButtons::Ok, gui::BoxIcon::Information);
-    return false;
+    if (rtl::alltrim(url).empty()) {
+        gui::messageBox(state().oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
+                        QStringLiteral("This article has no web address, so it cannot be opened."),
+                        gui::BoxButtons::Ok, gui::BoxIcon::Information);
+        return false;
+    }
+    return setUrlToLoad(std::move(url));
 }
 
 } // namespace app

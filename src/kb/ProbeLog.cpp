@@ -1,5 +1,6 @@
 #include "kb/ProbeLog.h"
 
+#include "kb/TitleUrl.h"
 #include "platform/rtl/DateText.h"
 #include "platform/rtl/Text.h"
 
@@ -33,13 +34,9 @@ std::string probeLogRowText(std::string_view term, std::chrono::year_month_day d
     return probeLogTermPart(term) + kSeparator + rtl::dateText(date);
 }
 
-ProbeLogRow splitProbeLogRow(std::string_view row)
+std::string probeLogRowTerm(std::string_view row)
 {
-    const std::string_view separator = kSeparator;
-    const auto bar = row.rfind(separator);
-    if (bar == std::string_view::npos)
-        return {rtl::rtrim(row), {}};
-    return {std::string(row.substr(0, bar)), rtl::rtrim(row.substr(bar + separator.size()))};
+    return splitTitleUrl(row).title;
 }
 
 void appendProbeLogRow(xbase::Table& log, std::string_view term, TermTraceLevel level,

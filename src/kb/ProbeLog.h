@@ -29,15 +29,11 @@ std::string probeLogTermPart(std::string_view term);
 std::string citationTermPart(std::string_view probeTerm);
 // The row text: term part, " | ", the date as text.
 std::string probeLogRowText(std::string_view term, std::chrono::year_month_day date);
-// A stored row read back: the date follows the last " | " (a date holds no bar, so a term that
-// holds " | ", as a site title may, stays whole); the term is the text before that separator,
-// as stored, and the date is without trailing blanks. A row without " | " is all term, without
-// trailing blanks, and has no date. Every reader of the probe log splits its rows so.
-struct ProbeLogRow {
-    std::string term;
-    std::string date;
-};
-ProbeLogRow splitProbeLogRow(std::string_view row);
+// The term of a stored row: the text before its last " | " (a date holds no bar, so a term that
+// holds " | ", as a site title may, stays whole), as stored; a row without " | " is all term,
+// without trailing blanks. The split is the one of a title-and-URL text (kb::splitTitleUrl).
+// Every reader of the probe log reads its rows' terms so.
+std::string probeLogRowTerm(std::string_view row);
 
 // Appends a row of TERM at LEVEL dated DATE and commits it.
 void appendProbeLogRow(xbase::Table& log, std::string_view term, TermTraceLevel level,

@@ -9,6 +9,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateText.h"
 #include "platform/rtl/Text.h"
+#include "platform/web/AddressGate.h"
 #include "platform/xbase/Table.h"
 #include "resources/DisciplinaryTemplates.h"
 #include "sources/DiscLinkTable.h"
@@ -38,9 +39,7 @@ void setFramePointerArrow()
 std::optional<std::string> storableAddress(const std::string& typed)
 {
     const QUrl url(QString::fromStdString(rtl::alltrim(typed)), QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty())
+    if (!web::isWebPage(url))
         return std::nullopt;
     return url.toEncoded().toStdString();
 }

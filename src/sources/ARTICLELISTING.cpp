@@ -132,9 +132,7 @@ void ARTICLELISTING::FETCHBUTTON()
         endWindow();
         return;
     }
-    if (!app::checkArticleAddress(urls_[i]))
-        return;
-    if (!app::setUrlToLoad(urls_[i]))
+    if (!app::setArticleUrlToLoad(urls_[i]))
         return;
 
     g.cSelTopicCode1 = article->topicCodes[0];

@@ -2,6 +2,7 @@
 
 #include "app/Images.h"
 #include "app/MenuIds.h"
+#include "app/MenuState.h"
 #include "app/State.h"
 #include "app/WindowsByName.h"
 #include "platform/gui/Font.h"
@@ -35,15 +36,6 @@ QSize pickerSize(const gui::Window& picker)
     const QSize client = gui::DialogUnits(t->qfont()).size(t->width, t->height);
     const QSize decoration = picker.size() - picker.canvasArea().size();
     return kPickerSize.expandedTo(client + decoration);
-}
-
-// The first child of the frame whose caption begins with TEXT (case-sensitive).
-gui::Window* openWindow(const gui::ShellWindow& frame, const QString& text)
-{
-    for (gui::Window* child : frame.children())
-        if (child->caption().startsWith(text, Qt::CaseSensitive))
-            return child;
-    return nullptr;
 }
 
 void enableFrameItem(gui::ShellWindow& frame, int item, bool on)
@@ -84,7 +76,7 @@ void BROWPROBES::PROCEEDBUTTON()
     const QString shellCaption = QString::fromStdString(s.cShellCaption);
 
     if (control<gui::RadioButton>("RADIOBUTTON1").isPressed()) {
-        gui::Window* picker = openWindow(*frame, QStringLiteral("Traditional topics"));
+        gui::Window* picker = app::findProbeWindow("Traditional topics");
         SETTOOLBAR();
         if (picker) {
             enableFrameItem(*frame, id::ProbePicker, false);
@@ -111,7 +103,7 @@ void BROWPROBES::PROCEEDBUTTON()
     }
 
     if (control<gui::RadioButton>("RADIOBUTTON2").isPressed()) {
-        gui::Window* journals = openWindow(*frame, QStringLiteral("Probe for e-Journal articles to examine"));
+        gui::Window* journals = app::findProbeWindow("Probe for e-Journal articles to examine");
         enableFrameItem(*frame, id::BrowserCompare, true);
         enableFrameItem(*frame, id::JournalProbe, false);
         if (!journals) {
@@ -125,8 +117,7 @@ void BROWPROBES::PROCEEDBUTTON()
     }
 
     if (control<gui::RadioButton>("RADIOBUTTON3").isPressed()) {
-        const QString discCaption = QString::fromUtf8(kDiscCaption.data(), static_cast<qsizetype>(kDiscCaption.size()));
-        gui::Window* disc = openWindow(*frame, discCaption);
+        gui::Window* disc = app::findProbeWindow(kDiscCaption);
         if (!disc) {
             enableFrameItem(*frame, id::BrowserCompare, true);
             enableFrameItem(*frame, id::DisciplineProbe, false);

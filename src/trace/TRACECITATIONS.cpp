@@ -70,7 +70,7 @@ std::string TRACECITATIONS::searchTextOfLine(const std::string& line)
 {
     // The blank before the bar stays, so that the term matches only a topic whose stored text
     // goes on with a blank.
-    return kb::splitProbeLogRow(line).term + " ";
+    return kb::probeLogRowTerm(line) + " ";
 }
 
 std::optional<std::size_t> TRACECITATIONS::findTopic(const std::string& searchText)

@@ -23,7 +23,7 @@ public:
     void LISTBOXCLICK(const gui::ControlEvent& event) override;
 
     // The search text of a line: the row's term (the text before its last " | ",
-    // kb::splitProbeLogRow) and the blank that stands before the bar.
+    // kb::probeLogRowTerm) and the blank that stands before the bar.
     static std::string searchTextOfLine(const std::string& line);
     // The position (from 0) in PROBE_TERM_TABLE of the topic for SEARCHTEXT: the first topic
     // whose stored text begins with it; failing that, the first whose probe-log cut equals the

@@ -64,7 +64,7 @@ void TRACENEXT::LISTBOXCLICK(const gui::ControlEvent& event)
 
 std::string TRACENEXT::termOfLine(const std::string& line)
 {
-    std::string term = rtl::alltrim(kb::splitProbeLogRow(line).term);
+    std::string term = rtl::alltrim(kb::probeLogRowTerm(line));
     term.erase(std::remove(term.begin(), term.end(), '.'), term.end());
     return term;
 }

@@ -22,7 +22,7 @@ public:
     void LISTBOXCLICK(const gui::ControlEvent& event) override;
 
     // The term a listed line hands to the navigator: the row's term (the text before its last
-    // " | ", kb::splitProbeLogRow), without blanks at its ends, with every "." removed.
+    // " | ", kb::probeLogRowTerm), without blanks at its ends, with every "." removed.
     static std::string termOfLine(const std::string& line);
 
 private:

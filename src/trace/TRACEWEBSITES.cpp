@@ -133,9 +133,7 @@ void TRACEWEBSITES::SELECTEDJRL()
     if (!article)
         return;
     const std::string url = at(s.aArticleUrls, nArticleMatch);
-    if (!app::checkArticleAddress(url))
-        return;
-    if (!app::setUrlToLoad(url))
+    if (!app::setArticleUrlToLoad(url))
         return;
     s.cSelTopicCode1 = article->topicCodes[0];
     s.cSelTopicCode2 = article->topicCodes[1];

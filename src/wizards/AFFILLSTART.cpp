@@ -264,10 +264,8 @@ void AFFILLSTART::openArticle(const std::string& item)
     if (!record)
         return;
 
-    if (!app::checkArticleAddress(record->url))
-        return;
     app::State& s = app::state();
-    if (!app::setUrlToLoad(rtl::alltrim(record->url)))
+    if (!app::setArticleUrlToLoad(rtl::alltrim(record->url)))
         return;
     if (s.oVarnoltDbf && s.oVarnoltDbf->isOpen() && s.oVarnoltDbf->seek(static_cast<double>(record->number))) {
         s.cSelTopicCode1 = s.oVarnoltDbf->text("Mirva7");

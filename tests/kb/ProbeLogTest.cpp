@@ -53,8 +53,8 @@ TEST_F(ProbeLog, TermParts)
     EXPECT_EQ(kb::citationTermPart("Ecology (natural systems)   "), "Ecology");
     EXPECT_EQ(kb::citationTermPart("Ecology   "), "Ecology");
     EXPECT_EQ(kb::citationTermPart("(bracketed)"), "(bracketed)");
-    EXPECT_EQ(kb::splitProbeLogRow("Ecology | 03.02.2026" + std::string(38, ' ')).term, "Ecology");
-    EXPECT_EQ(kb::splitProbeLogRow("no separator   ").term, "no separator");
+    EXPECT_EQ(kb::probeLogRowTerm("Ecology | 03.02.2026" + std::string(38, ' ')), "Ecology");
+    EXPECT_EQ(kb::probeLogRowTerm("no separator   "), "no separator");
 }
 
 TEST_F(ProbeLog, AppendListNewestFirstAndPurge)
@@ -87,7 +87,7 @@ TEST_F(ProbeLog, AppendListNewestFirstAndPurge)
     EXPECT_TRUE(kb::listProbeLog(*m_log, TermTraceLevel::NEXT_WIZARD_TERM).empty());
     std::vector<std::string> order;
     for (m_log->goTop(); !m_log->eof(); m_log->skip())
-        order.push_back(kb::splitProbeLogRow(m_log->text("Numble")).term);
+        order.push_back(kb::probeLogRowTerm(m_log->text("Numble")));
     EXPECT_EQ(order, (std::vector<std::string>{"Alpha", "Gamma", "Alpha"}));
     EXPECT_FALSE(kb::probeLogLevels(*m_log).nextWizardTerms);
 

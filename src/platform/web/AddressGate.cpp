@@ -33,13 +33,20 @@ bool isInsideLocalPages(const QUrl& url)
     return file.startsWith(folder + QLatin1Char('/'));
 }
 
+bool isWebPage(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
 bool isAllowedPage(const QUrl& url)
 {
     if (!url.isValid())
         return false;
+    if (isWebPage(url))
+        return true;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
     if (scheme == QLatin1String("file"))
         return isInsideLocalPages(url);
     if (scheme == QLatin1String("about"))

@@ -17,6 +17,9 @@ QString localPagesFolder();
 // Whether URL names a file inside the program's pages (symbolic links resolved).
 bool isInsideLocalPages(const QUrl& url);
 
+// Whether URL is a web page: http or https, naming a host.
+bool isWebPage(const QUrl& url);
+
 // Whether the control may show URL as its page.
 bool isAllowedPage(const QUrl& url);
 

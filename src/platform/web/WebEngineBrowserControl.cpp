@@ -26,7 +26,8 @@ public:
     {
     }
 
-    // Loads URL in this page when the gate allows it as a page.
+    // Loads URL in this page when the gate allows it as a page, else reports the refusal: the
+    // road of Navigate and of an address asked for in a new window.
     void loadIfAllowed(const QUrl& url)
     {
         if (isAllowedPage(url))
@@ -148,13 +149,8 @@ WebEngineBrowserControl::~WebEngineBrowserControl() = default;
 
 void WebEngineBrowserControl::Navigate(const QString& url)
 {
-    const QUrl address = addressToLoad(url);
-    if (!isAllowedPage(address)) {
-        const QString refused = address.toString(QUrl::FullyEncoded);
-        QMetaObject::invokeMethod(this, [this, refused] { emit NavigationRefused(refused); }, Qt::QueuedConnection);
-        return;
-    }
-    m_view->load(address);
+    // The page was made a GatedPage in the constructor.
+    static_cast<GatedPage*>(m_view->page())->loadIfAllowed(addressToLoad(url));
 }
 
 void WebEngineBrowserControl::Stop()
