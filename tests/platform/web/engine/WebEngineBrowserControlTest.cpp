@@ -13,11 +13,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QUrl>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -264,14 +264,19 @@ TEST_F(WebEngineBrowserControlTest, LinkForANewWindowOpensInTheSameControl)
     EXPECT_EQ(control().LocationURL(), m_server.url("/next.htm"));
 }
 
+void clickAt(web::WebEngineBrowserControl& control, QPoint at)
+{
+    sendMouse(control, QEvent::MouseMove, at);
+    sendMouse(control, QEvent::MouseButtonPress, at);
+    sendMouse(control, QEvent::MouseButtonRelease, at);
+}
+
 // Clicks the page at a point (the first element, unless told) until DONE holds; a busy engine
 // may miss a click that comes before the page is ready for input.
 bool clickUntil(web::WebEngineBrowserControl& control, const std::function<bool()>& done, QPoint at = {100, 100})
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        sendMouse(control, QEvent::MouseMove, at);
-        sendMouse(control, QEvent::MouseButtonPress, at);
-        sendMouse(control, QEvent::MouseButtonRelease, at);
+        clickAt(control, at);
         if (waitUntil(done, 5s))
             return true;
     }
@@ -289,13 +294,6 @@ QByteArray fromPage(const QByteArray& first, const QString& after)
 QByteArray linkTo(const QString& address)
 {
     return "<a href=\"" + address.toUtf8() + "\">first</a>";
-}
-
-void clickAt(web::WebEngineBrowserControl& control, QPoint at)
-{
-    sendMouse(control, QEvent::MouseMove, at);
-    sendMouse(control, QEvent::MouseButtonPress, at);
-    sendMouse(control, QEvent::MouseButtonRelease, at);
 }
 
 TEST_F(WebEngineBrowserControlTest, NavigateOpensOnlyWebPagesTheProgramsOwnPagesAndTheBlankPage)
