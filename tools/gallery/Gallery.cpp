@@ -26,11 +26,6 @@ constexpr int kShowWaitMs = 5000;
 constexpr int kFrameWaitMs = 2000;
 constexpr int kPaintWaitMs = 150;
 
-QString escaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
 } // namespace
 
 Gallery::Gallery(std::filesystem::path folder, gui::testing::Driver& driver)
@@ -150,13 +145,13 @@ QStringList Gallery::finish(const QStringList& registered)
     if (!problems.isEmpty()) {
         html += QStringLiteral("<h2>Not shown</h2>\n<ul>\n");
         for (const QString& problem : problems)
-            html += QStringLiteral("<li>%1</li>\n").arg(escaped(problem));
+            html += QStringLiteral("<li>%1</li>\n").arg(problem.toHtmlEscaped());
         html += QStringLiteral("</ul>\n");
     }
     for (const Shot& s : shots_)
         html += QStringLiteral("<h2 id=\"%1\">%1</h2>\n<p>%2 %3 x %4 pixels at %5, %6 on a %7 x %8 screen.</p>\n"
                                "<img src=\"%9\" alt=\"%1\">\n")
-                    .arg(escaped(s.name), escaped(s.how))
+                    .arg(s.name.toHtmlEscaped(), s.how.toHtmlEscaped())
                     .arg(s.area.width())
                     .arg(s.area.height())
                     .arg(s.area.x())

@@ -50,12 +50,6 @@ namespace {
 using gallery::Gallery;
 using gui::testing::Driver;
 
-// Waits on the display (the browser engine loads and paints on its own time) until DONE holds.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    return QTest::qWaitFor(done, ms);
-}
-
 // A topic of everyday size: its focused selection has several members (the first has relata
 // and metaphors to show), and its fuzzy selection several more; every button of both pages
 // is at work.
@@ -126,6 +120,17 @@ private:
         if (window && !window->isDestroyed())
             window->endWindow();
         driver_.settle();
+    }
+    // Photographs the window of class NAME that the last step left open, then closes it.
+    void shootOpen(const char* name, const QString& how)
+    {
+        gui::Window* window = driver_.findWindow(name);
+        if (!window) {
+            gallery_.fail(QStringLiteral("%1: did not open").arg(QLatin1String(name)));
+            return;
+        }
+        gallery_.shoot(QLatin1String(name), *window, how);
+        close(window);
     }
     void elementPage(bool focused);
 
@@ -302,26 +307,15 @@ void Road::traceWizards()
                       driver_.click(purge, "FREQCHECKBOX");
                       driver_.click(purge, "CONTINUEBUTTON");
                   });
-    if (gui::Window* frequent = driver_.findWindow("SELECTFREQ")) {
-        gallery_.shoot(QStringLiteral("SELECTFREQ"), *frequent,
-                       QStringLiteral("The purge dialog: \"Clear/change the Frequent-visit wizard\", Continue."));
-        close(frequent);
-    } else {
-        gallery_.fail(QStringLiteral("SELECTFREQ: did not open"));
-    }
+    shootOpen("SELECTFREQ", QStringLiteral("The purge dialog: \"Clear/change the Frequent-visit wizard\", Continue."));
     driver_.whenModal([this](gui::Window& purge) {
         driver_.click(purge, "ADDITIONSCHECKBOX");
         driver_.click(purge, "CONTINUEBUTTON");
     });
     menu(id::PurgeTrace, "CLEARHISTORY")();
     driver_.settle();
-    if (gui::Window* additions = driver_.findWindow("SELECTURLS")) {
-        gallery_.shoot(QStringLiteral("SELECTURLS"), *additions,
-                       QStringLiteral("The purge dialog: \"Clear/change your additions to web sites\", Continue."));
-        close(additions);
-    } else {
-        gallery_.fail(QStringLiteral("SELECTURLS: did not open"));
-    }
+    shootOpen("SELECTURLS",
+              QStringLiteral("The purge dialog: \"Clear/change your additions to web sites\", Continue."));
 }
 
 void Road::nextWizard()
@@ -387,8 +381,9 @@ void Road::browser()
         gallery_.fail(QStringLiteral("BROWSER: did not open"));
         return;
     }
-    // Loaded when the page's buttons are usable; painted a moment later.
-    if (!waitFor([&] { return window->toolBar() && window->toolBar()->isItemEnabled(id::BrowserHome); }, 20000))
+    // Loaded when the page's buttons are usable (the engine loads on its own time); painted a
+    // moment later.
+    if (!QTest::qWaitFor([&] { return window->toolBar() && window->toolBar()->isItemEnabled(id::BrowserHome); }, 20000))
         gallery_.fail(QStringLiteral("BROWSER: the page did not load"));
     QTest::qWait(500);
     gallery_.shoot(QStringLiteral("BROWSER"), *window, QStringLiteral("The browser on the program's own update page."));

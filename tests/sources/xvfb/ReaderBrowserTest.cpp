@@ -14,7 +14,6 @@
 #include "app/Registration.h"
 #include "app/State.h"
 #include "kb/Layouts.h"
-#include "kb/VisitTrace.h"
 #include "platform/gui/DataWindow.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Menu.h"
@@ -36,18 +35,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMdiSubWindow>
-#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -423,11 +417,15 @@ protected:
             {"an https page", "https://127.0.0.1:1/", true, ""},
         };
     }
-    // What a road left: the refusal box, no browser window, no trace row, cUrlToLoad as it was;
-    // or a browser window on the page.
-    void expectRoadOutcome(const GateCase& c, std::size_t boxesBefore, const std::string& urlBefore,
-                           const QStringList& rowsBefore)
+    // Takes a road to the case's address: clicks the first line of the list, then the button.
+    // What it left: the refusal box, no browser window, no trace row, cUrlToLoad as it was; or a
+    // browser window on the page.
+    void expectRoadOutcome(const GateCase& c, gui::Window& window, const char* listName, const char* buttonName)
     {
+        const std::size_t boxesBefore = m_driver.boxes().size();
+        const std::string urlBefore = app::state().cUrlToLoad;
+        const QStringList rowsBefore = traceRows();
+        clickLineThen(window, listName, 1, buttonName);
         if (!c.opens) {
             EXPECT_EQ(m_driver.boxes().size(), boxesBefore + 1) << "the refusal is said";
             EXPECT_EQ(m_driver.findWindow("BROWSER"), nullptr);
@@ -462,12 +460,7 @@ TEST_F(AddressGate, AProbeWindowsFetchOpensOnlyAddressesInsideTheGate)
     for (const GateCase& c : cases()) {
         SCOPED_TRACE(c.meaning);
         setCatalogue({c.address});
-        gui::Window& list = openDisciplinaryList();
-        const std::size_t boxes = m_driver.boxes().size();
-        const std::string url = app::state().cUrlToLoad;
-        const QStringList rows = traceRows();
-        clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
-        expectRoadOutcome(c, boxes, url, rows);
+        expectRoadOutcome(c, openDisciplinaryList(), "LISTBOX1", "FETCHBUTTON");
         closeBrowsers();
         endAll("DISC3VIEWS");
     }
@@ -482,12 +475,7 @@ TEST_F(AddressGate, TheTraceWizardOpensOnlyAddressesInsideTheGate)
         m_frame->command("DUALHISTORY");
         m_driver.settle();
         m_driver.chooseTab(m_driver.window("DUALHISTORY"), "TRACEWEB", 3);
-        gui::Window& sites = m_driver.window("TRACEWEBSITES");
-        const std::size_t boxes = m_driver.boxes().size();
-        const std::string url = app::state().cUrlToLoad;
-        const QStringList rows = traceRows();
-        clickLineThen(sites, "WEBLISTBOX", 1, "FETCHURLBUTTON");
-        expectRoadOutcome(c, boxes, url, rows);
+        expectRoadOutcome(c, m_driver.window("TRACEWEBSITES"), "WEBLISTBOX", "FETCHURLBUTTON");
         closeBrowsers();
         endAll("DUALHISTORY");
     }

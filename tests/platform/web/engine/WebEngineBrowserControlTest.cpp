@@ -13,11 +13,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QUrl>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
