@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +31,9 @@ class ShellWindow::Commands {
 public:
     QPointer<QToolBar> shownBar;
     std::vector<QShortcut*> shortcuts;
+    // The child that was active last: it stays the active child while the frame itself is
+    // inactive, and is no longer active only once another child is.
+    QPointer<Window> activeChild;
 };
 
 namespace {
@@ -104,7 +108,10 @@ void ShellWindow::makeWidgets()
     main->resize(800, 600);
     setSurface(main, main);
     area->viewport()->installEventFilter(this);
-    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { refreshCommands(); });
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        childActivated(sub);
+        refreshCommands();
+    });
     connect(main->menuBar(), &QMenuBar::hovered, this, [this](QAction* action) {
         Window* target = commandWindow();
         if (statusBar_ && target && target->menu())
@@ -152,6 +159,24 @@ Window* ShellWindow::activeChild() const
         if (child->frameWidget() == current && current)
             return child;
     return nullptr;
+}
+
+void ShellWindow::childActivated(QMdiSubWindow* sub)
+{
+    if (!sub)
+        return; // the frame lost the activation; its active child stays what it was
+    Window* now = nullptr;
+    for (Window* child : children_)
+        if (child->frameWidget() == sub)
+            now = child;
+    Window* before = commands_->activeChild.data();
+    if (now == before)
+        return;
+    commands_->activeChild = now;
+    if (before && !before->isDestroyed())
+        before->activationChanged(false);
+    if (now)
+        now->activationChanged(true);
 }
 
 void ShellWindow::activate(Window& child)
@@ -260,17 +285,7 @@ void ShellWindow::refreshCommands()
         for (QMenu* popup : menu->popups())
             bar->addMenu(popup);
 
-    ToolBar* toolBar = shownToolBar();
-    QToolBar* wanted = toolBar ? toolBar->widget() : nullptr;
-    if (commands_->shownBar != wanted) {
-        if (commands_->shownBar)
-            main->removeToolBar(commands_->shownBar);
-        if (wanted)
-            main->addToolBar(Qt::TopToolBarArea, wanted);
-        commands_->shownBar = wanted;
-    }
-    if (wanted)
-        wanted->setVisible(toolBar->isShown());
+    refreshToolBar();
 
     for (QShortcut* shortcut : commands_->shortcuts)
         delete shortcut;
@@ -290,6 +305,38 @@ void ShellWindow::refreshCommands()
             commands_->shortcuts.push_back(shortcut);
         }
     }
+}
+
+void ShellWindow::refreshToolBar()
+{
+    QMainWindow* main = mainWindow();
+    if (!main || isDestroyed())
+        return;
+    ToolBar* toolBar = shownToolBar();
+    QToolBar* wanted = toolBar ? toolBar->widget() : nullptr;
+    bool changed = false;
+    if (commands_->shownBar != wanted) {
+        if (commands_->shownBar)
+            main->removeToolBar(commands_->shownBar);
+        if (wanted)
+            main->addToolBar(Qt::TopToolBarArea, wanted);
+        commands_->shownBar = wanted;
+        changed = true;
+    }
+    // One toolbar on show, in the toolbar area: every other one the frame ever held stays hidden.
+    for (QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (bar != wanted && !bar->isHidden()) {
+            bar->hide();
+            changed = true;
+        }
+    if (wanted && wanted->isHidden() == toolBar->isShown()) {
+        wanted->setVisible(toolBar->isShown());
+        changed = true;
+    }
+    // The canvas takes its new size now, not on a later turn of the event loop: a toolbar shown
+    // or hidden by an EXPOSE resizes the views within that EXPOSE, and so exposes none again.
+    if (changed && main->layout())
+        main->layout()->activate();
 }
 
 } // namespace gui

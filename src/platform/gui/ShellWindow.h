@@ -3,6 +3,7 @@
 #include "platform/gui/Window.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMainWindow;
 
 namespace gui {
@@ -48,6 +49,9 @@ public:
     // Shows the menu, toolbar and accelerators of the command window (called by the layer
     // when a child is activated or a menu or toolbar is replaced).
     void refreshCommands();
+    // Shows the toolbar of the command window, or the frame's own (called by the layer when a
+    // toolbar is shown or hidden): a toolbar of any other window stays off the screen.
+    void refreshToolBar();
 
     QMdiArea* mdiArea() const;
     QMainWindow* mainWindow() const;
@@ -60,6 +64,8 @@ protected:
     void makeWidgets() override;
 
 private:
+    void childActivated(QMdiSubWindow* sub);
+
     class Commands;
     std::vector<Window*> children_;
     std::unique_ptr<StatusBar> statusBar_;

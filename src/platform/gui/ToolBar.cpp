@@ -1,6 +1,7 @@
 #include "platform/gui/ToolBar.h"
 
 #include "platform/gui/Resources.h"
+#include "platform/gui/ShellWindow.h"
 #include "platform/gui/Window.h"
 
 #include <QAction>
@@ -174,9 +175,12 @@ std::vector<int> ToolBar::layout() const
 void ToolBar::show(bool on)
 {
     shown_ = on;
-    // Shown or hidden where it is shown: only the frame adds it to its window.
-    if (bar_ && bar_->parentWidget())
-        bar_->setVisible(on);
+    // Only the frame puts a toolbar on the screen, and only that of the window whose commands it
+    // shows: the toolbar of a window in the background keeps its wish for when it is active.
+    if (!window_)
+        return;
+    if (ShellWindow* frame = window_->shell())
+        frame->refreshToolBar();
 }
 
 void ToolBar::press(int commandId)

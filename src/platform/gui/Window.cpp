@@ -15,11 +15,16 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -168,30 +173,248 @@ Window* windowOfWidget(const QWidget* widget)
     return nullptr;
 }
 
-// A paint of any widget inside a window is a paint of that window: a control that covers the
-// whole surface (a web view) keeps the surface itself from ever being painted, and its EXPOSE
-// must run all the same. Installed once for the whole application.
-class PaintWatcher final : public QObject {
+// EXPOSE follows the window system's exposures of the program's windows, which the layer tracks
+// itself: a window is exposed when it is shown, restored, maximised, resized, brought to the top
+// or activated, and when a window that covered part of it (another child of the frame, a
+// dialog, a message box, a menu) hides or moves away. A control's own repaint (a hover, a focus
+// frame, a button greyed, a web page drawing itself) exposes nothing, and nothing an EXPOSE does
+// exposes a window again. Installed once for the whole application.
+
+// The window whose outermost widget (its frame) this is, or nullptr.
+Window* windowOfFrame(const QWidget* widget)
+{
+    Window* window = windowOfWidget(widget);
+    return window && window->frameWidget() == widget ? window : nullptr;
+}
+
+// A widget that hides what lies under it: a top-level window (a tool tip aside: it is drawn over
+// what it covers and leaves it as it was) or a child window of the frame.
+bool isCover(const QWidget* widget)
+{
+    if (widget->isWindow()) {
+        const Qt::WindowType type = widget->windowType();
+        return type != Qt::ToolTip && type != Qt::Desktop && !widget->testAttribute(Qt::WA_DontShowOnScreen);
+    }
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(widget);
+    return sub && sub->mdiArea() && sub->mdiArea()->isVisible();
+}
+
+// Where a widget lies on the screen: a top-level window with its caption and border.
+QRect screenRect(const QWidget* widget)
+{
+    if (widget->isWindow())
+        return widget->frameGeometry();
+    const QWidget* parent = widget->parentWidget();
+    return parent ? QRect(parent->mapToGlobal(widget->pos()), widget->size()) : widget->geometry();
+}
+
+// The part of a frame's child window, or of the frame itself, that nothing of the frame covers.
+QRegion visibleInFrame(const QMdiArea& area, const QMdiSubWindow* child)
+{
+    const QWidget* viewport = area.viewport();
+    const QRect canvas(viewport->mapToGlobal(QPoint()), viewport->size());
+    QRegion visible = child ? QRegion(screenRect(child) & canvas) : QRegion(screenRect(area.window()));
+    bool above = child == nullptr;
+    for (const QMdiSubWindow* sibling : area.subWindowList(QMdiArea::StackingOrder)) {
+        if (sibling == child) {
+            above = true;
+            continue;
+        }
+        if (above && sibling->isVisible())
+            visible -= screenRect(sibling) & canvas;
+    }
+    return visible;
+}
+
+// The part of a window on the screen that windows of the program do not cover, as far as the
+// layer knows their order: within the frame it knows it; top-level windows lie under a cover.
+QRegion visibleRegion(const QWidget* frame)
+{
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(frame))
+        return sub->mdiArea() ? visibleInFrame(*sub->mdiArea(), sub) : QRegion();
+    if (const auto* main = qobject_cast<const QMainWindow*>(frame))
+        if (const auto* area = qobject_cast<const QMdiArea*>(main->centralWidget()))
+            return visibleInFrame(*area, nullptr);
+    return QRegion(screenRect(frame));
+}
+
+// What covers left of the screen since the event loop last turned. The windows that show there
+// are found when the loop turns, from where every window then lies: a child that is maximised
+// moves, then grows, and leaves nothing uncovered in the end.
+struct Uncovered {
+    QPointer<const QWidget> cover;
+    const QWidget* coverWindow; // only compared
+    bool topLevel;
+    QRegion left;
+};
+
+std::vector<Uncovered>& pendingUncovered()
+{
+    static std::vector<Uncovered> pending;
+    return pending;
+}
+
+bool exposingHere();
+
+void exposeUncovered()
+{
+    std::vector<Uncovered> pending;
+    pending.swap(pendingUncovered());
+    for (Window* window : Window::all()) {
+        QWidget* frame = window->frameWidget();
+        if (!window->isBuilt() || !frame || !frame->isVisible() || frame->isMinimized())
+            continue;
+        if (!frame->isWindow() && !qobject_cast<QMdiSubWindow*>(frame))
+            continue; // a page shows when the window it lies in does
+        const QRegion visible = visibleRegion(frame);
+        for (const Uncovered& uncovered : pending) {
+            if (uncovered.cover && (frame == uncovered.cover || uncovered.cover->isAncestorOf(frame)))
+                continue;
+            // A child of the frame lies under nothing outside its own frame but top-level windows.
+            if (!uncovered.topLevel && frame->window() != uncovered.coverWindow)
+                continue;
+            // A top-level window that leaves any part of the frame exposes the frame, the views in
+            // it included; a view that moves within the frame exposes it where no view lies.
+            const bool whole = uncovered.topLevel && frame->isWindow();
+            if ((whole ? QRegion(screenRect(frame)) : visible).intersects(uncovered.left)) {
+                window->exposed();
+                break;
+            }
+        }
+    }
+}
+
+// A cover left part of the screen: every window it lay over and that shows there once the event
+// loop turns is exposed. What an EXPOSE moves or hides uncovers nothing.
+void uncovered(const QWidget* cover, const QRegion& left)
+{
+    if (left.isEmpty() || exposingHere() || !QCoreApplication::instance())
+        return;
+    auto& pending = pendingUncovered();
+    if (pending.empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { exposeUncovered(); }, Qt::QueuedConnection);
+    pending.push_back({cover, cover->window(), cover->isWindow(), left});
+}
+
+class ExposureWatcher final : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType())
-            if (Window* window = windowOfWidget(static_cast<QWidget*>(watched)))
-                window->paintedWithin();
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::ZOrderChange:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            if (watched->isWidgetType())
+                seen(static_cast<QWidget*>(watched), event);
+            break;
+        default:
+            break;
+        }
         return false;
+    }
+
+private:
+    static void seen(QWidget* widget, QEvent* event)
+    {
+        Window* own = windowOfFrame(widget);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (own)
+                own->exposed();
+            break;
+        case QEvent::Hide:
+            // A child hidden with its parent covers nothing any more.
+            if (isCover(widget) && (widget->isWindow() || widget->parentWidget()->isVisible()))
+                uncovered(widget, QRegion(screenRect(widget)));
+            break;
+        case QEvent::Move:
+            if (widget->isVisible() && isCover(widget)) {
+                const auto* move = static_cast<QMoveEvent*>(event);
+                const QRect now = screenRect(widget);
+                uncovered(widget, QRegion(now.translated(move->oldPos() - move->pos())) - now);
+            }
+            break;
+        case QEvent::Resize:
+            if (!widget->isVisible())
+                break;
+            if (own)
+                own->exposed();
+            if (isCover(widget)) {
+                const auto* resize = static_cast<QResizeEvent*>(event);
+                const QRect now = screenRect(widget);
+                const QSize before = resize->oldSize() + (now.size() - widget->size());
+                if (resize->oldSize().isValid())
+                    uncovered(widget, QRegion(QRect(now.topLeft(), before)) - now);
+            }
+            break;
+        case QEvent::WindowStateChange: {
+            // Restored or maximised; a child of the frame that only became active or inactive
+            // changed no more than its caption.
+            const Qt::WindowStates shape = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            if (own && widget->isVisible() && !widget->isMinimized()
+                && (change->oldState() & shape) != (widget->windowState() & shape))
+                own->exposed();
+            break;
+        }
+        case QEvent::ZOrderChange:
+            // Brought to the top among the frame's children.
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(widget); own && sub && sub->mdiArea() && sub->isVisible()
+                && sub->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast() == sub)
+                own->exposed();
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            // Every widget of a window hears of its activation; the window itself answers.
+            if (own && widget->isWindow())
+                own->activationChanged(event->type() == QEvent::WindowActivate);
+            break;
+        default:
+            break;
+        }
     }
 };
 
-void watchPaints()
+void watchExposures()
 {
     static bool watching = false;
     if (watching || !qApp)
         return;
     watching = true;
-    qApp->installEventFilter(new PaintWatcher(qApp));
+    qApp->installEventFilter(new ExposureWatcher(qApp));
+}
+
+// The event-loop levels at which an EXPOSE is running: what it changes there exposes nothing.
+// A modal loop that an EXPOSE opens is a level of its own, where the reader's windows come and go.
+std::vector<int>& exposingLevels()
+{
+    static std::vector<int> levels;
+    return levels;
+}
+
+std::uint64_t& exposeRuns()
+{
+    static std::uint64_t runs = 0;
+    return runs;
+}
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+bool exposingHere()
+{
+    const auto& levels = exposingLevels();
+    return std::find(levels.begin(), levels.end(), loopLevel()) != levels.end();
 }
 
 } // namespace
@@ -232,7 +455,7 @@ Window::Window(Flavour flavour, Window* owner, const Template* windowTemplate)
     serial_ = ++serial;
     liveWindows().push_back(this);
     watchFocus();
-    watchPaints();
+    watchExposures();
 }
 
 Window::~Window()
@@ -622,9 +845,7 @@ void Window::focusOnRepaint(std::string_view controlName)
     // too, and must not pull the focus, and with it the reader's view, back to itself.
     if (isBehindCurrentView(surface_))
         return;
-    if (!repaintFocusPlaced_ || !controlHasFocus())
-        controlOrThrow(controlName).setFocus();
-    repaintFocusPlaced_ = true;
+    controlOrThrow(controlName).setFocus();
 }
 
 void Window::enableSystemMenu(bool on)
@@ -659,19 +880,56 @@ void Window::scheduleExpose()
     }, Qt::QueuedConnection);
 }
 
-void Window::paintedWithin()
+void Window::exposed()
 {
-    if (built_ && !destroyed_)
-        scheduleExpose();
+    if (!built_ || destroyed_ || exposingHere())
+        return;
+    scheduleExpose();
+    // The pages on show in it are exposed with it.
+    for (Window* owned : ownedWindows())
+        if (owned->isPage() && owned->surface_ && owned->surface_->isVisible())
+            owned->exposed();
+}
+
+void Window::activationChanged(bool active)
+{
+    if (!active) {
+        exposedSinceActive_ = false;
+        return;
+    }
+    // Shown and active at once, or exposed again before the activation arrived: one EXPOSE.
+    if (!exposedSinceActive_)
+        exposed();
 }
 
 void Window::runExpose()
 {
     if (destroyed_ || inExpose_ || !built_)
         return;
-    inExpose_ = true;
+    exposedSinceActive_ = true;
+    // While it runs, what it changes exposes no window at this level of the event loop.
+    struct Running {
+        explicit Running(bool& flag) : flag_(flag), level_(loopLevel())
+        {
+            flag_ = true;
+            exposingLevels().push_back(level_);
+        }
+        ~Running()
+        {
+            auto& levels = exposingLevels();
+            levels.erase(std::find(levels.begin(), levels.end(), level_));
+            flag_ = false;
+        }
+        bool& flag_;
+        int level_;
+    } running(inExpose_);
+    ++exposeRuns();
     guarded(QStringLiteral("EXPOSE"), [this] { EXPOSE(); });
-    inExpose_ = false;
+}
+
+std::uint64_t Window::exposesRun()
+{
+    return exposeRuns();
 }
 
 void Window::endWindow()

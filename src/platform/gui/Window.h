@@ -125,15 +125,14 @@ public:
     void setFocus();
     // Whether the keyboard focus is on one of the window's controls (or on a widget inside one).
     bool controlHasFocus() const;
-    // For an EXPOSE that puts the focus on a control: the first repaint puts it there, later ones
-    // only when none of the window's controls holds it. A control redrawing itself (a button
-    // showing its focus) repaints the window too, and must not pull the focus back; nor does a
-    // child window of the frame behind the current one.
+    // For an EXPOSE that puts the focus on a control: every exposure puts it there (moving
+    // within the window exposes nothing), but a child window of the frame behind the current one
+    // never takes it: the reader's view stays where it is.
     void focusOnRepaint(std::string_view controlName);
     void enableSystemMenu(bool on = true);
     // Centres the window on the screen's work area, now and again whenever it grows.
     void centreOnScreen();
-    // Runs EXPOSE now (the program's own repaint request) and repaints the window.
+    // Runs EXPOSE now: the program's own repaint request.
     void repaint();
 
     // --- ending -----------------------------------------------------------------------
@@ -233,8 +232,16 @@ public:
     void guarded(const QString& what, const std::function<void()>& step);
     // True while a handler of this window or of a window it owns is running.
     bool isBusy() const;
-    // A widget inside the window was painted: EXPOSE runs once the event loop turns.
-    void paintedWithin();
+    // The window system exposed the window (shown, restored, resized, brought to the top,
+    // uncovered): its EXPOSE, and that of the pages on show in it, runs once the event loop turns;
+    // nothing while an EXPOSE is running at this level of the event loop.
+    void exposed();
+    // The window became the active one or stopped being it: an activation exposes the window
+    // unless its EXPOSE has run since it was last active.
+    void activationChanged(bool active);
+
+    // How many EXPOSEs have run in the process: the program at rest runs none.
+    static std::uint64_t exposesRun();
 
     // Every window alive and not destroyed, in creation order.
     static std::vector<Window*> all();
@@ -294,9 +301,9 @@ private:
     Pointer pointer_ = Pointer::Arrow;
     bool built_ = false;
     bool destroyed_ = false;
-    bool repaintFocusPlaced_ = false;
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
+    bool exposedSinceActive_ = false;
     bool centred_ = false;
     double unitsScale_ = 1.0;
     int busy_ = 0;

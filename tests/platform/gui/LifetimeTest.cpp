@@ -3,8 +3,6 @@
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/testing/Driver.h"
 
-#include <QAbstractScrollArea>
-#include <QMdiArea>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -119,52 +117,6 @@ TEST_F(Lifetime, DestroyingAWindowDestroysTheWindowsItOwns)
     EXPECT_FALSE(owned->isVisible());
     driver.settle();
     EXPECT_TRUE(watch.isNull());
-}
-
-TEST_F(Lifetime, ExposeRunsOncePerTurnWhenPaintedAndAtOnceOnRepaint)
-{
-    auto* sample = new SAMPLEWINDOW(frame);
-    sample->show();
-    driver.settle();
-    const int afterShow = sample->exposes;
-    EXPECT_GE(afterShow, 1);
-    sample->surface()->update();
-    sample->surface()->repaint(); // several paints in one turn
-    sample->surface()->update();
-    driver.settle();
-    EXPECT_LE(sample->exposes, afterShow + 2);
-    const int before = sample->exposes;
-    sample->repaint();
-    EXPECT_EQ(sample->exposes, before + 1);
-}
-
-// A paint of a part of a window other than its surface brings the window's EXPOSE all the same:
-// a control whose own paint leaves the surface unpainted, and the frame's canvas.
-TEST(PaintsWithin, APaintOfAControlOrOfTheFramesCanvasRunsItsWindowsExpose)
-{
-    struct CountingFrame final : gui::ShellWindow {
-        CountingFrame() : gui::ShellWindow(nullptr) {}
-        void EXPOSE() override { ++exposes; }
-        int exposes = 0;
-    };
-    gui::testing::Driver driver;
-    auto* frame = new CountingFrame;
-    frame->show();
-    auto* sample = new SAMPLEWINDOW(frame);
-    sample->show();
-    driver.settle();
-
-    const int sampleBefore = sample->exposes;
-    auto* list = qobject_cast<QAbstractScrollArea*>(sample->control("TERMLIST").widget());
-    ASSERT_NE(list, nullptr);
-    list->viewport()->update(); // it fills its background: nothing under it is painted
-    driver.settle();
-    EXPECT_EQ(sample->exposes, sampleBefore + 1);
-
-    const int frameBefore = frame->exposes;
-    frame->mdiArea()->viewport()->update();
-    driver.settle();
-    EXPECT_EQ(frame->exposes, frameBefore + 1);
 }
 
 TEST_F(Lifetime, ShowStatesAndArrangement)

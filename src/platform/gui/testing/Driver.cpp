@@ -134,8 +134,19 @@ void Driver::settle()
 
 void Driver::uncover(Window& window)
 {
-    if (QWidget* shown = window.frameWidget())
-        shown->update();
+    QWidget* shown = window.frameWidget();
+    if (!shown || !shown->isVisible()) {
+        settle();
+        return;
+    }
+    // A plain window over the whole of it, which then goes away, as another program's would.
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    cover.setAttribute(Qt::WA_ShowWithoutActivating);
+    const QPoint at = shown->isWindow() ? shown->frameGeometry().topLeft() : shown->mapToGlobal(QPoint());
+    cover.setGeometry(QRect(at, shown->isWindow() ? shown->frameGeometry().size() : shown->size()));
+    cover.show();
+    settle();
+    cover.hide();
     settle();
 }
 

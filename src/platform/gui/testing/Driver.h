@@ -61,9 +61,9 @@ public:
     void advance(std::int64_t ms);
     // Handles every pending event: queued EXPOSEs, timers due, deferred frees.
     void settle();
-    // Has Qt paint the window's whole area on screen, as the window system does when something
+    // Puts a window over the whole of the window and takes it away again, as when something
     // that covered it moves away, then settles. Whatever the window runs on a repaint follows
-    // from those paints alone, as in the program.
+    // from that exposure alone, as in the program.
     void uncover(Window& window);
 
     // --- finding ------------------------------------------------------------------------
