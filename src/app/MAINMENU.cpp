@@ -2,6 +2,7 @@
 
 #include "app/Images.h"
 #include "app/MenuIds.h"
+#include "app/MenuState.h"
 #include "platform/gui/HyperLabel.h"
 #include "platform/gui/ToolBar.h"
 #include "resources/MenuTemplates.h"
@@ -233,6 +234,8 @@ MAINMENU::MAINMENU(gui::Window* /*ownerIgnored*/) : gui::Menu(resources::mainMen
     for (int id : {BrowseSearch, AddBookmark, ProbeOptions, Cancel, Refresh, Transfer, Back, Forward, GoHome,
                    ReturnToMain, CloseAll, CloseActive, Cascade, IconOnly, FullScreen})
         disableItem(id);
+    // A menu put on the frame while a window of the next wizard is up keeps its command grey.
+    enableItem(NextWizard, !isNextWizardOnScreen());
     // The "Co&mpare" popup title stays usable: it carries the window list, and the menu-state
     // functions ungrey its items as views open.
 }

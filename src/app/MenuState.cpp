@@ -83,6 +83,19 @@ bool isNextWizardOnScreen()
     });
 }
 
+void followNextWizardWindows()
+{
+    gui::ShellWindow* frame = state().oMainShell.data();
+    if (!frame)
+        return;
+    const bool onScreen = isNextWizardOnScreen();
+    if (gui::Menu* menu = frame->menu())
+        menu->enableItem(menuid::NextWizard, !onScreen);
+    for (gui::Window* child : frame->children())
+        if (gui::Menu* menu = child->menu(); menu && menu->hasItem(menuid::NextWizard))
+            menu->enableItem(menuid::NextWizard, !onScreen && state().lCompareMode);
+}
+
 void CHECKVIEWS()
 {
     gui::ShellWindow* frame = state().oMainShell.data();

@@ -36,6 +36,10 @@ bool isProbeWindowOpen(std::string_view caption, const gui::Window* except = nul
 inline constexpr std::array<std::string_view, 3> NEXT_WIZARD_WINDOWS = {"INITIAL", "BEGINNING",
                                                                         "AFFILLSTART"};
 bool isNextWizardOnScreen();
+// Sets 30541 and its toolbar button in every menu that carries it by that rule: the frame's
+// own menu, and a browser window's menu, which offers the command in the compare mode only.
+// The next wizard's windows run it as they come and go.
+void followNextWizardWindows();
 
 // 30554, 30553, 32026 (and 30550, 30551 with no child at all) from the frame's children.
 void CHECKVIEWS();

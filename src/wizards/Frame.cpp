@@ -28,10 +28,7 @@ void setBusyPointer(bool busy)
 
 void updateNextWizardItem()
 {
-    gui::ShellWindow* frame = app::state().oMainShell;
-    if (!frame || !frame->menu())
-        return;
-    frame->menu()->enableItem(app::menuid::NextWizard, !app::isNextWizardOnScreen());
+    app::followNextWizardWindows();
 }
 
 void startWizardProgress()
