@@ -27,6 +27,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,18 @@ bool isCover(const QWidget* widget)
     return sub && sub->mdiArea() && sub->mdiArea()->isVisible();
 }
 
+// Whether a cover lies on the screen now: a top-level window that the window manager is still
+// placing has not been drawn anywhere yet, and its moves uncover nothing.
+bool isOnScreen(const QWidget* cover)
+{
+    if (!cover->isVisible())
+        return false;
+    if (!cover->isWindow())
+        return true;
+    const QWindow* window = cover->windowHandle();
+    return window && window->isExposed();
+}
+
 // Where a widget lies on the screen: a top-level window with its caption and border.
 QRect screenRect(const QWidget* widget)
 {
@@ -336,7 +349,7 @@ private:
                 uncovered(widget, QRegion(screenRect(widget)));
             break;
         case QEvent::Move:
-            if (widget->isVisible() && isCover(widget)) {
+            if (isCover(widget) && isOnScreen(widget)) {
                 const auto* move = static_cast<QMoveEvent*>(event);
                 const QRect now = screenRect(widget);
                 uncovered(widget, QRegion(now.translated(move->oldPos() - move->pos())) - now);
@@ -347,7 +360,7 @@ private:
                 break;
             if (own)
                 own->exposed();
-            if (isCover(widget)) {
+            if (isCover(widget) && isOnScreen(widget)) {
                 const auto* resize = static_cast<QResizeEvent*>(event);
                 const QRect now = screenRect(widget);
                 const QSize before = resize->oldSize() + (now.size() - widget->size());
@@ -924,6 +937,7 @@ void Window::runExpose()
         int level_;
     } running(inExpose_);
     ++exposeRuns();
+    ++timesExposed_;
     guarded(QStringLiteral("EXPOSE"), [this] { EXPOSE(); });
 }
 

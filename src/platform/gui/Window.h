@@ -240,8 +240,9 @@ public:
     // unless its EXPOSE has run since it was last active.
     void activationChanged(bool active);
 
-    // How many EXPOSEs have run in the process: the program at rest runs none.
+    // How many EXPOSEs have run in the process, and for this window: the program at rest runs none.
     static std::uint64_t exposesRun();
+    int timesExposed() const { return timesExposed_; }
 
     // Every window alive and not destroyed, in creation order.
     static std::vector<Window*> all();
@@ -304,6 +305,7 @@ private:
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
     bool exposedSinceActive_ = false;
+    int timesExposed_ = 0;
     bool centred_ = false;
     double unitsScale_ = 1.0;
     int busy_ = 0;
