@@ -115,8 +115,7 @@ bool Control::isVisible() const
 
 void Control::setFocus()
 {
-    if (widget_)
-        widget_->setFocus(Qt::OtherFocusReason);
+    window_.giveFocus(widget_);
 }
 
 bool Control::hasFocus() const

@@ -806,6 +806,8 @@ void Window::show(ShowState state)
         frame->raise();
         frame->activateWindow();
     }
+    if (QPointer<QWidget> focus = std::exchange(focusOnShow_, nullptr))
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::hide()
@@ -833,7 +835,9 @@ void Window::toTop()
 {
     if (!frame_)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_.data()); sub && sub->mdiArea())
+    // A child not yet shown is only put on top: made active while hidden, it would take the
+    // maximised state of the active child without its size, and show as a bare rectangle.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_.data()); sub && sub->mdiArea() && sub->isVisible())
         sub->mdiArea()->setActiveSubWindow(sub);
     frame_->raise();
     if (frame_->isWindow())
@@ -842,8 +846,25 @@ void Window::toTop()
 
 void Window::setFocus()
 {
-    if (surface_)
-        surface_->setFocus();
+    giveFocus(surface_);
+}
+
+void Window::giveFocus(QWidget* widget)
+{
+    if (!widget)
+        return;
+    // A child of the frame not yet shown takes the focus when it is shown: given it now, it would
+    // become the active child while hidden and take a maximised child's state without its size.
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w)) {
+            if (Window* child = windowOfFrame(sub); child && !sub->isVisible()) {
+                child->focusOnShow_ = widget;
+                return;
+            }
+            break;
+        }
+    }
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool Window::controlHasFocus() const

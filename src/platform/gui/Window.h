@@ -123,6 +123,9 @@ public:
     bool isZoomed() const;
     void toTop();
     void setFocus();
+    // Gives the focus to a widget of the window (setFocus, a control's setFocus). A child of the
+    // frame not yet shown takes it when it is shown.
+    void giveFocus(QWidget* widget);
     // Whether the keyboard focus is on one of the window's controls (or on a widget inside one).
     bool controlHasFocus() const;
     // For an EXPOSE that puts the focus on a control: every exposure puts it there (moving
@@ -305,6 +308,7 @@ private:
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
     bool exposedSinceActive_ = false;
+    QPointer<QWidget> focusOnShow_;
     int timesExposed_ = 0;
     bool centred_ = false;
     double unitsScale_ = 1.0;

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -59,11 +60,22 @@ struct TwoViews {
     // How many EXPOSEs each of A, B and the frame ran while `act` and the event loop ran.
     std::array<int, 3> exposesOf(const std::function<void()>& act)
     {
-        const std::array<int, 3> before{a->exposes, b->exposes, frame->exposes};
+        // A window the step closes counts until it goes.
+        int bExposes = 0;
+        const int aBefore = a->exposes;
+        const int bBefore = b->exposes;
+        const int frameBefore = frame->exposes;
+        QPointer<SAMPLEWINDOW> watchA(a);
+        QPointer<SAMPLEWINDOW> watchB(b);
         act();
+        if (watchB)
+            bExposes = b->exposes - bBefore;
         driver.settle();
         driver.settle();
-        return {a->exposes - before[0], b->exposes - before[1], frame->exposes - before[2]};
+        const int aExposes = watchA ? a->exposes - aBefore : 0;
+        if (watchB)
+            bExposes = b->exposes - bBefore;
+        return {aExposes, bExposes, frame->exposes - frameBefore};
     }
     // A window of the screen over that rectangle, shown and taken away again.
     void coverAndLeave(const QRect& area)

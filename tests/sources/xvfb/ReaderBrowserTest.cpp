@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -307,6 +309,115 @@ TEST_F(ReaderBrowser, TheAddressBoxStaysVisibleInAnEightHundredPixelFrame)
     EXPECT_TRUE(waitFor([&] { return box->isVisible(); }, 5000)) << "the address box went into the toolbar's overflow";
     EXPECT_TRUE(bar->rect().contains(box->geometry())) << "the whole box lies on the toolbar";
     EXPECT_GE(box->width(), 150) << "wide enough to read an address";
+}
+
+// --- what the frame shows with several browser windows --------------------------------------
+
+// Where a window lies on the screen.
+QRect onScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
+}
+
+// The frame shows one toolbar, the active window's (the frame's own in the compare mode), in its
+// toolbar area; no caption of a view lies under a toolbar.
+void expectFrameShowsTheToolbarOf(gui::ShellWindow& frame, sources::BROWSER* active, bool compareMode)
+{
+    ASSERT_TRUE(waitFor([&] { return frame.activeChild() == active; }, 5000));
+    QWidget* canvas = frame.mdiArea()->viewport();
+    QToolBar* wanted = active && !compareMode ? active->toolBar()->widget() : frame.toolBar()->widget();
+    EXPECT_TRUE(waitFor([&] { return shownToolBars(frame) == QList<QToolBar*>{wanted}; }, 5000))
+        << "toolbars on show: " << shownToolBars(frame).size();
+    for (QToolBar* bar : frame.mainWindow()->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        EXPECT_EQ(frame.mainWindow()->toolBarArea(bar), Qt::TopToolBarArea);
+        EXPECT_FALSE(onScreen(bar).intersects(onScreen(canvas))) << "a toolbar over the views";
+    }
+    if (active && !compareMode)
+        EXPECT_EQ(active->oHistoryBox().widget()->isVisible(), true);
+    for (QMdiSubWindow* child : frame.mdiArea()->subWindowList())
+        if (child->isVisible())
+            EXPECT_TRUE(onScreen(canvas).contains(onScreen(child).topLeft())) << "a caption under a toolbar";
+}
+
+TEST_F(ReaderBrowser, SeveralBrowserWindowsInBothModesTheFrameShowsTheActiveOnesToolbar)
+{
+    openFrame();
+    app::State& s = app::state();
+    s.lSkipNextOptions = true;
+    m_server.addPage("/c.htm", page("Page C"));
+    std::vector<sources::BROWSER*> pages;
+    for (const char* path : {"/a.htm", "/b.htm", "/c.htm"}) {
+        sources::BROWSER& browser = openPage(m_server.url(path));
+        const QString title = QStringLiteral("Page %1").arg(QChar(path[1]).toUpper());
+        ASSERT_TRUE(waitFor([&] { return browser.caption() == title; })) << path;
+        expectFrameShowsTheToolbarOf(*m_frame, &browser, false);
+        EXPECT_EQ(browser.oHistoryBox().CURRENTTEXT(), m_server.url(path));
+        pages.push_back(&browser);
+        if (pages.size() < 3) {
+            s.lSkipNextOptions = true;
+            click(toolButton(*browser.toolBar(), id::BrowserCompare)); // "Return to the compare mode"
+            ASSERT_TRUE(s.lCompareMode);
+            expectFrameShowsTheToolbarOf(*m_frame, &browser, true);
+        }
+    }
+    m_frame->mainWindow()->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/browsers-three.png"));
+
+    // The third closes with its close box: the page opened last put every window back in the
+    // browse mode, and the window that becomes active shows its own toolbar and page.
+    pages[2]->frameWidget()->close();
+    ASSERT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").size() == 2; }, 5000));
+    auto* active = dynamic_cast<sources::BROWSER*>(m_frame->activeChild());
+    ASSERT_NE(active, nullptr);
+    ASSERT_FALSE(s.lCompareMode);
+    expectFrameShowsTheToolbarOf(*m_frame, active, false);
+    EXPECT_EQ(active->oHistoryBox().CURRENTTEXT(), m_server.url(active == pages[0] ? "/a.htm" : "/b.htm"));
+    m_frame->mainWindow()->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/browsers-third-closed.png"));
+
+    // Each takes its turn as the active view, in the browse mode and then in the compare mode.
+    for (sources::BROWSER* browser : {pages[0], pages[1], pages[0]}) {
+        m_frame->activate(*browser);
+        expectFrameShowsTheToolbarOf(*m_frame, browser, s.lCompareMode);
+        if (!s.lCompareMode) {
+            EXPECT_EQ(browser->oHistoryBox().CURRENTTEXT(), m_server.url(browser == pages[0] ? "/a.htm" : "/b.htm"));
+            click(toolButton(*browser->toolBar(), id::BrowserCompare));
+            ASSERT_TRUE(s.lCompareMode);
+            expectFrameShowsTheToolbarOf(*m_frame, browser, true);
+        }
+    }
+    // The first closes, then the second: the frame is left with its own toolbar.
+    for (sources::BROWSER* browser : {pages[0], pages[1]}) {
+        browser->frameWidget()->close();
+        ASSERT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").size() < 2 || browser->isDestroyed(); }, 5000));
+        if (auto* left = dynamic_cast<sources::BROWSER*>(m_frame->activeChild()))
+            expectFrameShowsTheToolbarOf(*m_frame, left, s.lCompareMode);
+    }
+    EXPECT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").empty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, 5000))
+        << "the main toolbar after the last browser window";
+}
+
+// A page fetched while the disciplinary window fills the frame opens maximised, with a frame
+// that says so, not as a bare rectangle over the other windows.
+TEST_F(ReaderBrowser, APageFetchedFromAMaximisedProbeWindowOpensMaximised)
+{
+    setCatalogue({m_server.url("/a.htm")});
+    openFrame();
+    gui::Window& list = openDisciplinaryList();
+    gui::Window& disc = m_driver.window("DISC3VIEWS");
+    disc.show(gui::ShowState::Zoomed);
+    ASSERT_TRUE(waitFor([&] { return disc.isZoomed(); }, 5000));
+
+    clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
+    auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    QTest::qWait(500);
+    m_frame->mainWindow()->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/fetch-from-maximised.png"));
+    EXPECT_EQ(m_frame->activeChild(), &browser);
+    EXPECT_TRUE(browser.isZoomed());
+    EXPECT_EQ(browser.frameWidget()->geometry(), m_frame->mdiArea()->viewport()->rect()) << "it fills the canvas";
+    EXPECT_TRUE(disc.isZoomed() || !disc.frameWidget()->isVisible() || m_frame->activeChild() != &disc);
 }
 
 // --- the history box ------------------------------------------------------------------------
