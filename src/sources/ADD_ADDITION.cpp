@@ -81,14 +81,21 @@ void ADD_ADDITION::ADDBUTTON()
                         gui::BoxButtons::Ok, gui::BoxIcon::Warning);
         return;
     }
-    const auto rowLength = static_cast<long long>(rtl::length(rtl::alltrim(description)) + rtl::length(" | ")
-                                                  + rtl::length(*address));
-    if (rowLength > kBookUrlWidth) {
-        gui::messageBox(this, kCaption,
-                        QStringLiteral("The description and the address are too long to be kept together. Please "
-                                       "remove %1 character(s).")
-                            .arg(rowLength - kBookUrlWidth),
-                        gui::BoxButtons::Ok, gui::BoxIcon::Warning);
+    // Each character of the description takes one character of the row, whatever it is; the
+    // address takes its stored, encoded length, which can be several times what was typed. So
+    // the count to remove is given for the description, which must keep one character; when that
+    // cannot make room, the address alone is too long.
+    const auto descriptionLength = static_cast<long long>(rtl::length(rtl::alltrim(description)));
+    const auto excess = descriptionLength + static_cast<long long>(rtl::length(" | ") + rtl::length(*address))
+                        - kBookUrlWidth;
+    if (excess > 0) {
+        const QString text = excess < descriptionLength
+                                 ? QStringLiteral("The description and the address are too long to be kept together. "
+                                                  "Please remove %1 character(s) from the description.")
+                                       .arg(excess)
+                                 : QStringLiteral("The description and the address are too long to be kept together. "
+                                                  "The address is too long once stored in its web form.");
+        gui::messageBox(this, kCaption, text, gui::BoxButtons::Ok, gui::BoxIcon::Warning);
         return;
     }
     auto& trace = app::state().oOvrimDbt;

@@ -18,9 +18,12 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -372,6 +375,137 @@ TEST_F(Startup, AnyOtherAnswerClosesWhatIsOpenAndEndsTheRunBeforeTheFrame)
         EXPECT_EQ(frame(), nullptr) << c.meaning;
     }
     EXPECT_EQ(splashes.size(), 2u) << "both stops come after the page";
+}
+
+// --- the error log -------------------------------------------------------------------------
+
+// While this lives the working folder is FOLDER, as the program runs in its knowledge base's
+// folder, and the error log is on, as the program has it (the test driver keeps it off).
+class RunningIn {
+public:
+    explicit RunningIn(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()), logging_(gui::isErrorLogging())
+    {
+        std::filesystem::current_path(folder);
+        gui::setErrorLogging(true);
+    }
+    ~RunningIn()
+    {
+        gui::setErrorLogging(logging_);
+        std::filesystem::current_path(previous_);
+    }
+    RunningIn(const RunningIn&) = delete;
+    RunningIn& operator=(const RunningIn&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    bool logging_;
+};
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Startup, EachStartUpFailureIsAppendedToTheLogInTheWorkingFolderWithTheAnswer)
+{
+    starttest::FixtureBase kb;
+    const std::filesystem::path log = kb.file("velmoran-error.log");
+    const auto record = [](const gui::ErrorReport& report, const char* answer) {
+        return "2026-03-14 12:00:00  " + report.where.toStdString() + "  " + report.what.toStdString()
+               + "  Answer: " + answer + "\n";
+    };
+
+    // A missing index put back while the dialog is up, and Retry: the run goes on.
+    const auto aside = kb.path().parent_path() / "Masten.aside";
+    std::filesystem::rename(kb.file("Masten.NTX"), aside);
+    std::vector<gui::ErrorReport> reports;
+    {
+        RunningIn in(kb.path());
+        const auto previous = gui::setErrorDialog([&](const gui::ErrorReport& report) {
+            reports.push_back(report);
+            std::filesystem::rename(aside, kb.file("Masten.NTX"));
+            return gui::ErrorChoice::Retry;
+        });
+        EXPECT_TRUE(app::START(hooks(kb)));
+        gui::setErrorDialog(previous);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(fileText(log), record(reports[0], "Retry"));
+
+    // The next run: the index is missing again, and Abort. The record is appended.
+    app::resetState();
+    std::filesystem::remove(kb.file("Masten.NTX"));
+    {
+        RunningIn in(kb.path());
+        driver.answerNextError(gui::ErrorChoice::Quit);
+        EXPECT_THROW(app::START(hooks(kb)), gui::ProgramEnded);
+    }
+    ASSERT_EQ(driver.errors().size(), 1u);
+    const gui::ErrorReport& aborted = driver.errors().back();
+    EXPECT_TRUE(aborted.where.contains(QStringLiteral("Masten"))) << aborted.where.toStdString();
+    EXPECT_TRUE(aborted.what.contains(QStringLiteral("Masten.NTX"))) << aborted.what.toStdString();
+    EXPECT_EQ(fileText(log), record(reports[0], "Retry") + record(aborted, "Abort"));
+    EXPECT_TRUE(openTables().empty());
+    EXPECT_EQ(frame(), nullptr);
+}
+
+// Where the log cannot be written, the failed start-up is shown and ends as it would anyway,
+// and nothing appears in the folder. Running as root, a read-only folder is writable all the
+// same: that case is left out then, the other holds for any user.
+TEST_F(Startup, AStartUpFailureWhereTheLogCannotBeWrittenIsShownAndEndsTheRunAllTheSame)
+{
+    struct Case {
+        const char* meaning;
+        bool readOnlyFolder; // else: the log's name is taken by a folder
+    };
+    const Case cases[] = {{"the log's name is a folder", false}, {"the folder is read only", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        app::resetState();
+        starttest::FixtureBase kb;
+        std::filesystem::remove(kb.file("Masten.NTX"));
+        const std::filesystem::path log = kb.file("velmoran-error.log");
+        if (c.readOnlyFolder) {
+            std::filesystem::permissions(kb.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+            if (std::ofstream(log)) {
+                std::filesystem::remove(log);
+                std::filesystem::permissions(kb.path(), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add);
+                std::cout << "[ note ] left out, as this user may write there all the same: " << c.meaning << "\n";
+                continue;
+            }
+        } else {
+            std::filesystem::create_directory(log);
+        }
+        const std::vector<std::string> before = folderEntries(kb.path());
+        const std::size_t shown = driver.errors().size();
+        {
+            RunningIn in(kb.path());
+            driver.answerNextError(gui::ErrorChoice::Quit);
+            EXPECT_THROW(app::START(hooks(kb)), gui::ProgramEnded);
+        }
+        std::filesystem::permissions(kb.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        ASSERT_EQ(driver.errors().size(), shown + 1) << "the dialog was shown";
+        EXPECT_TRUE(driver.errors().back().what.contains(QStringLiteral("Masten.NTX")));
+        EXPECT_TRUE(driver.quitCalled());
+        EXPECT_TRUE(openTables().empty());
+        EXPECT_EQ(frame(), nullptr);
+        EXPECT_EQ(folderEntries(kb.path()), before);
+        if (!c.readOnlyFolder) {
+            EXPECT_TRUE(std::filesystem::is_empty(log));
+        }
+    }
 }
 
 TEST_F(Startup, ASecondCopyStopsAtItsFirstTableBeforeAnyWindow)

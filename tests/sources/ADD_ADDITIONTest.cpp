@@ -117,45 +117,85 @@ TEST_F(AddAddition, OnlyHttpAndHttpsAddressesWithAHostAreStored)
 }
 
 // The row holds 256 characters: a description and an address that do not fit together are
-// not cut; the reader is told how many characters to remove, and nothing is stored.
-TEST_F(AddAddition, ADescriptionAndAddressTooLongTogetherAreRefusedWithTheCountToRemove)
+// not cut, and nothing is stored. Each character of the description takes one character of the
+// row, whatever it is, while the address takes its stored, encoded length: the count given is
+// for the description, and it works (one character fewer does not); when the description
+// cannot make room, the message says the address is too long in its web form.
+TEST_F(AddAddition, ADescriptionAndAddressTooLongTogetherAreRefusedWithACountThatWorks)
 {
-    const QString address253 = "http://127.0.0.1/" + QString(236, 'a');
-    ASSERT_EQ(address253.size(), 253);
+    const QString host = QStringLiteral("http://127.0.0.1/");
+    const QString e = QString(QChar(0x00E9));   // é: one character of the row, six of an address
+    const QString han = QString(QChar(0x6F22)); // not in Windows-1252: stored as one "?"
+    const QString addressMessage = QStringLiteral("The description and the address are too long to be kept "
+                                                  "together. The address is too long once stored in its web form.");
     struct Case {
         const char* name;
         QString description;
         QString url;
-        int toRemove; // 0: stored whole
+        int toRemove; // from the description; 0: stored whole; -1: the address message
+        QString storedDescription; // as the row keeps it, once it fits
+        QString storedUrl;
     };
     const Case cases[] = {
-        {"a 253-character address leaves no room for the description", "Library", address253, 7},
-        {"one character too many", QString(200, 'd'), "http://127.0.0.1/" + QString(37, 'p'), 1},
-        {"the address counts as stored, encoded", QString(230, 'd'), "http://127.0.0.1/" + QString(3, QChar(0x00E9)),
-         12},
-        {"exactly 256 characters", QString(199, 'd'), "http://127.0.0.1/" + QString(37, 'p'), 0},
+        {"exactly 256 characters", QString(199, 'd'), host + QString(37, 'p'), 0, QString(199, 'd'),
+         host + QString(37, 'p')},
+        {"one character too many", QString(200, 'd'), host + QString(37, 'p'), 1, QString(199, 'd'),
+         host + QString(37, 'p')},
+        {"a description of accented letters", e.repeated(30), host + QString(210, 'p'), 4, e.repeated(26),
+         host + QString(210, 'p')},
+        {"a description of letters Windows-1252 lacks", han.repeated(50), host + QString(190, 'p'), 4,
+         QString(46, '?'), host + QString(190, 'p')},
+        {"an encoded address: the count is for the description", QString(100, 'd'),
+         host + e.repeated(20) + QString(30, 't'), 14, QString(86, 'd'),
+         host + QStringLiteral("%C3%A9").repeated(20) + QString(30, 't')},
+        {"the description may keep one character", QStringLiteral("Library"), host + QString(235, 'a'), 6,
+         QStringLiteral("L"), host + QString(235, 'a')},
+        {"a 253-character address leaves no room for a description", QStringLiteral("Library"),
+         host + QString(236, 'a'), -1, {}, {}},
+        {"an address of 57 characters that takes 257 in its web form", QStringLiteral("Biblioth") + e + "que",
+         host + e.repeated(40), -1, {}, {}},
     };
+    const auto press = [&](gui::Window& dialog) {
+        const auto boxes = m_driver.boxes().size();
+        m_driver.click(dialog, "ADDBUTTON");
+        m_driver.settle();
+        return m_driver.boxes().size() > boxes ? m_driver.boxes().back().text : QString();
+    };
+    int stored = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gui::Window& dialog = dialogFromDisc();
         fill(dialog, c.description, c.url);
-        const auto boxes = m_driver.boxes().size();
-        m_driver.click(dialog, "ADDBUTTON");
-        m_driver.settle();
-        if (c.toRemove == 0) {
-            EXPECT_EQ(m_driver.boxes().size(), boxes);
-            EXPECT_EQ(traceRows(), QStringList({"5:" + c.description + " | " + c.url}));
-            continue;
+        if (c.toRemove != 0) {
+            const QString message = press(dialog);
+            if (c.toRemove < 0) {
+                EXPECT_EQ(message, addressMessage);
+            } else {
+                EXPECT_EQ(message, QStringLiteral("The description and the address are too long to be kept together. "
+                                                  "Please remove %1 character(s) from the description.")
+                                       .arg(c.toRemove));
+            }
+            EXPECT_EQ(traceRows().size(), stored) << "nothing stored";
+            ASSERT_EQ(m_driver.findWindow("ADD_ADDITION"), &dialog) << "the reader can shorten them";
+            EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT1"), c.description);
+            EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT2"), c.url);
+            if (c.toRemove < 0) {
+                m_driver.click(dialog, "CANCELBUTTON");
+                m_driver.click(page(4), "CANCELBUTTON");
+                m_driver.settle();
+                continue;
+            }
+            // One character fewer than asked is not enough; the count asked is.
+            fill(dialog, c.description.chopped(c.toRemove - 1), c.url);
+            EXPECT_TRUE(press(dialog).contains(QStringLiteral("Please remove 1 character(s) from the description.")));
+            fill(dialog, c.description.chopped(c.toRemove), c.url);
         }
-        ASSERT_EQ(m_driver.boxes().size(), boxes + 1);
-        EXPECT_TRUE(m_driver.boxes().back().text.contains(QStringLiteral("remove %1 character").arg(c.toRemove)))
-            << m_driver.boxes().back().text.toStdString();
-        EXPECT_TRUE(traceRows().isEmpty());
-        EXPECT_EQ(m_driver.findWindow("ADD_ADDITION"), &dialog) << "the reader can shorten them";
-        EXPECT_EQ(m_driver.shown(dialog, "SINGLELINEEDIT1"), c.description);
-        m_driver.click(dialog, "CANCELBUTTON");
-        m_driver.click(page(4), "CANCELBUTTON");
-        m_driver.settle();
+        EXPECT_TRUE(press(dialog).isEmpty()) << "stored without a message";
+        ++stored;
+        const QStringList rows = traceRows();
+        ASSERT_EQ(rows.size(), stored);
+        EXPECT_EQ(rows.last(), "5:" + c.storedDescription + " | " + c.storedUrl);
+        EXPECT_EQ(rows.last().size(), 2 + 256) << "the row is full";
     }
 }
 

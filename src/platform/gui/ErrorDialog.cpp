@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextStream>
 
 #include <chrono>
 #include <exception>
@@ -29,9 +28,10 @@ std::function<void()>& cleanupFunction()
     return function;
 }
 
+// The program logs every error; a test driver turns the log off while it answers the dialog.
 bool& logging()
 {
-    static bool on = false;
+    static bool on = true;
     return on;
 }
 
@@ -49,18 +49,34 @@ struct DepthScope {
     bool nested() const { return guardDepth() > 1; }
 };
 
-void appendToLog(const ErrorReport& report)
+// The button the reader pressed, as the dialog labels it.
+QString answerText(ErrorChoice choice)
+{
+    switch (choice) {
+    case ErrorChoice::Retry: return QStringLiteral("Retry");
+    case ErrorChoice::Ignore: return QStringLiteral("Ignore");
+    case ErrorChoice::Quit: break;
+    }
+    return QStringLiteral("Abort");
+}
+
+// One line a record: local date and time, where, what (its line breaks as blanks), the answer.
+// A log that cannot be opened or written is passed over: the dialog has been answered already.
+void appendToLog(const ErrorReport& report, ErrorChoice choice)
 {
     if (!logging())
         return;
     QFile file(errorLogFileName());
-    if (!file.open(QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     const auto now = rtl::clock().now();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    QTextStream out(&file);
-    out << QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODate) << "  " << report.where << "  "
-        << report.what << "\n";
+    QString what = report.what;
+    what.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    const QString record = QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                           + QStringLiteral("  ") + report.where + QStringLiteral("  ") + what
+                           + QStringLiteral("  Answer: ") + answerText(choice) + u'\n';
+    file.write(record.toUtf8());
 }
 
 ErrorChoice showRealDialog(const ErrorReport& report)
@@ -137,11 +153,13 @@ bool runGuarded(const QString& where, const std::function<void()>& step, bool re
         } catch (...) {
             report.what = QStringLiteral("unknown error");
         }
-        appendToLog(report);
-        const ErrorChoice choice = dialogFunction() ? dialogFunction()(report) : showRealDialog(report);
-        if (choice == ErrorChoice::Retry && retryAllowed)
+        ErrorChoice choice = dialogFunction() ? dialogFunction()(report) : showRealDialog(report);
+        if (choice == ErrorChoice::Retry && !retryAllowed)
+            choice = ErrorChoice::Ignore;
+        appendToLog(report, choice);
+        if (choice == ErrorChoice::Retry)
             continue;
-        if (choice == ErrorChoice::Ignore || choice == ErrorChoice::Retry)
+        if (choice == ErrorChoice::Ignore)
             return false;
         try {
             if (cleanupFunction())

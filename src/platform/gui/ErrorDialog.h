@@ -23,7 +23,9 @@ using ErrorDialogFunction = std::function<ErrorChoice(const ErrorReport&)>;
 ErrorDialogFunction setErrorDialog(ErrorDialogFunction function);
 // The clean-up before quitting from the dialog (the program closes its tables there).
 void setErrorCleanup(std::function<void()> cleanup);
-// With logging on, each error is appended to velmoran-error.log in the working folder.
+// With logging on (the default), each error is appended to velmoran-error.log in the working
+// folder once the dialog is answered: one line with the local date and time, where, what and
+// the answer (Retry, Ignore or Abort). A log that cannot be written is passed over.
 void setErrorLogging(bool on);
 bool isErrorLogging();
 QString errorLogFileName();

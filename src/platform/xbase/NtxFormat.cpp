@@ -34,9 +34,21 @@ NtxHeader NtxHeader::parse(const char* page, const std::string& file)
     if (h.keyLength == 0 || h.itemSize != h.keyLength + ntx::kItemOverhead)
         throw Error(file, "bad key length " + std::to_string(h.keyLength) + " or item size "
                               + std::to_string(h.itemSize));
-    const std::size_t needed = ntx::kOffsetsAt + (std::size_t(h.maxItems) + 1) * (2 + std::size_t(h.itemSize));
-    if (h.maxItems < 2 || needed > ntx::kPageSize)
-        throw Error(file, "bad number of keys a page (" + std::to_string(h.maxItems) + ")");
+    // The offset table and the item slots (one more than the keys) must fit in a page.
+    const long fitting = long((ntx::kPageSize - ntx::kOffsetsAt) / (2 + std::size_t(h.itemSize))) - 1;
+    if (fitting < 2) {
+        throw Error(file, "keys of " + std::to_string(h.keyLength) + " bytes are too long: a page of "
+                              + std::to_string(ntx::kPageSize) + " bytes holds fewer than 2 of them");
+    }
+    if (h.maxItems > fitting) {
+        throw Error(file, "the header gives " + std::to_string(h.maxItems) + " keys a page, more than the "
+                              + std::to_string(fitting) + " keys of " + std::to_string(h.keyLength)
+                              + " bytes that fit in a page of " + std::to_string(ntx::kPageSize) + " bytes");
+    }
+    if (h.maxItems < 2) {
+        throw Error(file, "the header gives " + std::to_string(h.maxItems)
+                              + " keys a page; every index page holds at least 2");
+    }
     const char* expression = page + ntx::kExpressionAt;
     const void* end = std::memchr(expression, '\0', ntx::kExpressionSize);
     if (end == nullptr)

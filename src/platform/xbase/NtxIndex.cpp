@@ -72,11 +72,18 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
 {
     const std::string name = m_path.string();
     const std::size_t pages = file.size() / ntx::kPageSize;
-    const auto checkPage = [&](std::uint32_t offset, const char* role) {
-        if (offset % ntx::kPageSize != 0 || offset < ntx::kPageSize
-            || std::size_t(offset) + ntx::kPageSize > file.size()) {
-            throw Error(name, std::string(role) + " page offset " + std::to_string(offset)
-                                  + " lies outside the index");
+    // WHAT names the pointer: "the root page", "page P: the child page of key K".
+    const auto checkPage = [&](std::uint32_t offset, const std::string& what) {
+        if (offset % ntx::kPageSize != 0) {
+            throw Error(name, what + " is at offset " + std::to_string(offset)
+                                  + ", which is not on a page boundary (pages are " + std::to_string(ntx::kPageSize)
+                                  + " bytes)");
+        }
+        if (offset < ntx::kPageSize)
+            throw Error(name, what + " is at offset " + std::to_string(offset) + ", which is the header page");
+        if (std::size_t(offset) + ntx::kPageSize > file.size()) {
+            throw Error(name, what + " is at offset " + std::to_string(offset) + ", which lies outside the index ("
+                                  + std::to_string(file.size()) + " bytes)");
         }
     };
     const std::size_t slotsStart = ntx::kOffsetsAt + 2 * (std::size_t(maxItems) + 1);
@@ -92,8 +99,12 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
     const auto slot = [&](const Frame& f, std::size_t i) {
         return f.page + getU16(f.page + ntx::kOffsetsAt + 2 * i);
     };
-    const auto enter = [&](std::uint32_t offset, const char* role) {
-        checkPage(offset, role);
+    // Where the child pointer of slot I of a page with COUNT keys sits, for the messages.
+    const auto slotName = [](std::size_t i, std::size_t count) {
+        return i < count ? "key " + std::to_string(i + 1) : std::string("the slot after the last key");
+    };
+    const auto enter = [&](std::uint32_t offset, const std::string& what) {
+        checkPage(offset, what);
         const std::size_t number = offset / ntx::kPageSize;
         if (visited[number])
             throw Error(name, "page " + std::to_string(offset) + " is reached twice (a cycle of pages)");
@@ -102,7 +113,7 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
         const std::uint16_t count = getU16(page + ntx::kCountAt);
         if (count > maxItems) {
             throw Error(name, "page " + std::to_string(offset) + " holds " + std::to_string(count)
-                                  + " keys, more than " + std::to_string(maxItems));
+                                  + " keys, more than the " + std::to_string(maxItems) + " a page holds");
         }
         for (std::size_t i = 0; i <= count; ++i) {
             const std::size_t at = getU16(page + ntx::kOffsetsAt + 2 * i);
@@ -112,10 +123,27 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
                                       + " outside the page");
             }
         }
+        // A leaf has no child pages; an inner page has one left of every key and one after the
+        // last. A page with some of each would hide the keys under its missing children.
+        const auto childOf = [&](std::size_t i) {
+            return getU32(page + getU16(page + ntx::kOffsetsAt + 2 * i) + ntx::kChildAt);
+        };
+        const std::uint32_t first = childOf(0);
+        for (std::size_t i = 1; i <= count; ++i) {
+            const std::uint32_t child = childOf(i);
+            if ((child == 0) == (first == 0))
+                continue;
+            const auto has = [&](std::size_t at, std::uint32_t c) {
+                return c == 0 ? slotName(at, count) + " has no child page"
+                              : slotName(at, count) + " has child page " + std::to_string(c);
+            };
+            throw Error(name, "page " + std::to_string(offset) + " is neither a leaf nor an inner page: "
+                                  + has(0, first) + ", " + has(i, child));
+        }
         stack.push_back({page, count, 0, false});
     };
 
-    enter(root, "the root");
+    enter(root, "the root page");
     bool unordered = false;
     while (!stack.empty()) {
         Frame& f = stack.back();
@@ -127,8 +155,12 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
         if (!f.childDone) {
             f.childDone = true;
             const std::uint32_t child = getU32(item + ntx::kChildAt);
-            if (child != 0)
-                enter(child, "a child"); // invalidates F
+            if (child != 0) {
+                const std::uint32_t parent = static_cast<std::uint32_t>(f.page - file.data());
+                enter(child, "page " + std::to_string(parent) + ": the child page "
+                                 + (f.next < f.count ? "of key " + std::to_string(f.next + 1)
+                                                     : std::string("after the last key"))); // invalidates F
+            }
             continue;
         }
         if (f.next < f.count) {

@@ -7,11 +7,15 @@
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/testing/Driver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -149,24 +153,151 @@ TEST_F(ErrorsInHandlers, QuitRunsTheCleanUpAndEndsTheProgram)
     EXPECT_EQ(driver.quitCode(), 1);
 }
 
-TEST_F(ErrorsInHandlers, WithLoggingOnEachErrorIsAppendedToTheLog)
+// The working folder is FOLDER while this lives.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+// Turns the error log on for a test (a driver keeps it off), and back.
+class LogOn {
+public:
+    LogOn() : previous_(gui::isErrorLogging()) { gui::setErrorLogging(true); }
+    ~LogOn() { gui::setErrorLogging(previous_); }
+    LogOn(const LogOn&) = delete;
+    LogOn& operator=(const LogOn&) = delete;
+
+private:
+    bool previous_;
+};
+
+TEST(ErrorLog, IsOnUnlessATestDriverAnswersTheDialog)
+{
+    EXPECT_TRUE(gui::isErrorLogging()) << "the program logs every error";
+    {
+        gui::testing::Driver driver;
+        EXPECT_FALSE(gui::isErrorLogging());
+    }
+    EXPECT_TRUE(gui::isErrorLogging());
+}
+
+TEST_F(ErrorsInHandlers, EachAnsweredErrorIsAppendedToTheLogWithTheAnswer)
 {
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    gui::setErrorLogging(true);
-    gui::runGuarded("first step", [] { throw std::runtime_error("first failure"); });
-    gui::runGuarded("second step", [] { throw std::runtime_error("second failure"); });
-    gui::setErrorLogging(false);
-    gui::runGuarded("third step", [] { throw std::runtime_error("not logged"); });
+    InFolder in(folder.path());
+    const QString now =
+        QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           driver.clock().now().time_since_epoch())
+                                           .count())
+            .toString("yyyy-MM-dd HH:mm:ss");
+    {
+        LogOn log;
+        int tries = 0;
+        driver.answerNextError(gui::ErrorChoice::Retry);
+        gui::runGuarded("first step", [&] {
+            if (++tries == 1)
+                throw std::runtime_error("first failure");
+        });
+        gui::runGuarded("second step", [] { throw std::runtime_error("second failure\nover two lines"); });
+        driver.answerNextError(gui::ErrorChoice::Retry);
+        gui::runGuarded("a step without retry", [] { throw std::runtime_error("third failure"); }, false);
+        driver.answerNextError(gui::ErrorChoice::Quit);
+        gui::runGuarded("last step", [] { throw std::runtime_error("last failure"); });
+        EXPECT_TRUE(driver.quitCalled());
+    }
+    gui::runGuarded("unlogged step", [] { throw std::runtime_error("not logged"); });
     QFile log(folder.filePath("velmoran-error.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(log.readAll());
-    QDir::setCurrent(previous);
-    EXPECT_TRUE(text.contains("first step") && text.contains("first failure"));
-    EXPECT_TRUE(text.contains("second failure"));
-    EXPECT_FALSE(text.contains("not logged"));
-    EXPECT_EQ(text.count('\n'), 2);
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+    EXPECT_EQ(lines, (QStringList{now + "  first step  first failure  Answer: Retry",
+                                  now + "  second step  second failure over two lines  Answer: Ignore",
+                                  now + "  a step without retry  third failure  Answer: Ignore",
+                                  now + "  last step  last failure  Answer: Abort", ""}));
+}
+
+// A log that cannot be written: the dialog is shown and answered all the same, and nothing is
+// written where the log would go. Running as root, a folder or file without write permission is
+// still writable: those cases are left out then (the others hold for any user).
+TEST_F(ErrorsInHandlers, ALogThatCannotBeWrittenNeverStopsTheDialog)
+{
+    struct Case {
+        const char* meaning;
+        std::function<void(const QString& folder)> prepare;
+        bool needsPermissions; // holds only where permissions bind
+    };
+    const QString name = QStringLiteral("velmoran-error.log");
+    const Case cases[] = {
+        {"the log's name is a folder", [&](const QString& f) { QDir(f).mkdir(name); }, false},
+        {"the log's name is a link into a folder that does not exist",
+         [&](const QString& f) { QFile::link(f + "/missing/velmoran-error.log", QDir(f).filePath(name)); }, false},
+        {"the folder is read only",
+         [](const QString& f) { QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ExeOwner); }, true},
+        {"the log is a read-only file",
+         [&](const QString& f) {
+             QFile file(QDir(f).filePath(name));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("earlier record\n");
+             file.close();
+             file.setPermissions(QFileDevice::ReadOwner);
+         },
+         true},
+    };
+    LogOn log;
+    int cleanUps = 0;
+    gui::setErrorCleanup([&] { ++cleanUps; });
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        c.prepare(folder.path());
+        if (c.needsPermissions) {
+            const bool existed = QFile::exists(path);
+            QFile probe(path);
+            if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                probe.close();
+                if (!existed)
+                    QFile::remove(path);
+                QFile::setPermissions(folder.path(), writable);
+                std::cout << "[ note ] left out, as this user may write there all the same: " << c.meaning << "\n";
+                continue;
+            }
+        }
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const QByteArray logBefore = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        {
+            InFolder in(folder.path());
+            const std::size_t shown = driver.errors().size();
+            int tries = 0;
+            driver.answerNextError(gui::ErrorChoice::Retry);
+            EXPECT_TRUE(gui::runGuarded("a step", [&] {
+                if (++tries == 1)
+                    throw std::runtime_error("held by another process");
+            }));
+            EXPECT_EQ(tries, 2) << "Retry ran the step again";
+            driver.answerNextError(gui::ErrorChoice::Quit);
+            const int cleanUpsBefore = cleanUps;
+            gui::runGuarded("another step", [] { throw std::runtime_error("broken index"); });
+            EXPECT_EQ(driver.errors().size(), shown + 2) << "both errors were shown";
+            EXPECT_EQ(cleanUps, cleanUpsBefore + 1) << "Abort ran the clean-up";
+            EXPECT_TRUE(driver.quitCalled());
+        }
+        QFile::setPermissions(folder.path(), writable);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        QFile after(path);
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), logBefore);
+        EXPECT_TRUE(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+    gui::setErrorCleanup({});
 }
 
 TEST_F(Modal, TonesAndTheClipboard)

@@ -28,6 +28,16 @@ constexpr std::size_t kNoteAt = 27; // NOTE within a record
 // so the item slots start at 2 + 2 * 67 = 136 within the page.
 constexpr std::size_t kRoot = 1024;
 constexpr std::size_t kItem0 = kRoot + 136;
+constexpr std::size_t kItemSize = 13;
+constexpr std::size_t kPageSizeForTest = 1024;
+
+// Gives every slot of the root (its five keys and the one after them) the child CHILD, so the
+// root reads as an inner page.
+void setRootChildren(std::string& ntx, std::uint32_t child)
+{
+    for (std::size_t i = 0; i <= 5; ++i)
+        put32(ntx, kItem0 + i * kItemSize, child);
+}
 
 void runToStage(const TempFolder& dir, Stage stage)
 {
@@ -79,12 +89,15 @@ TEST(CorruptFiles, EachFaultIsAnErrorNamingTheFile)
         {"item size not key length + 8", "KEYS.NTX", [](std::string& b) { put16(b, 12, 3); }, Stage::SetIndex,
          "bad key length"},
         {"keys a page beyond a page", "KEYS.NTX", [](std::string& b) { put16(b, 18, 500); }, Stage::SetIndex,
-         "bad number of keys a page"},
+         "the header gives 500 keys a page, more than the 67 keys of 5 bytes that fit in a page of 1024 bytes"},
+        {"fewer than two keys a page", "KEYS.NTX", [](std::string& b) { put16(b, 18, 1); }, Stage::SetIndex,
+         "the header gives 1 keys a page; every index page holds at least 2"},
         {"root outside the file", "KEYS.NTX", [](std::string& b) { put32(b, 4, 999 * 1024); }, Stage::SetIndex,
          "outside the index"},
         {"root not on a page boundary", "KEYS.NTX", [](std::string& b) { put32(b, 4, 1030); }, Stage::SetIndex,
-         "outside the index"},
-        {"root at the header", "KEYS.NTX", [](std::string& b) { put32(b, 4, 0); }, Stage::SetIndex, "outside the index"},
+         "the root page is at offset 1030, which is not on a page boundary"},
+        {"root at the header", "KEYS.NTX", [](std::string& b) { put32(b, 4, 0); }, Stage::SetIndex,
+         "the root page is at offset 0, which is the header page"},
         {"key expression without its end", "KEYS.NTX", [](std::string& b) { b.replace(22, 256, std::string(256, 'A')); },
          Stage::SetIndex, "no end"},
         {"unknown key expression", "KEYS.NTX", [](std::string& b) { std::string("UPPER(NAME)").copy(b.data() + 22, 11); },
@@ -93,12 +106,12 @@ TEST(CorruptFiles, EachFaultIsAnErrorNamingTheFile)
          Stage::SetIndex, "neither character nor numeric"},
         {"key length not the field's", "KEYS.NTX", [](std::string& b) { std::string("NAME\0\0", 6).copy(b.data() + 22, 6); },
          Stage::SetIndex, "does not match field NAME"},
-        {"a page that is its own child", "KEYS.NTX", [](std::string& b) { put32(b, kItem0, kRoot); }, Stage::SetIndex,
-         "reached twice"},
-        {"child outside the file", "KEYS.NTX", [](std::string& b) { put32(b, kItem0, 64 * 1024); }, Stage::SetIndex,
-         "outside the index"},
+        {"a page that is its own child", "KEYS.NTX", [](std::string& b) { setRootChildren(b, kRoot); },
+         Stage::SetIndex, "reached twice"},
+        {"child outside the file", "KEYS.NTX", [](std::string& b) { setRootChildren(b, 64 * 1024); }, Stage::SetIndex,
+         "page 1024: the child page of key 1 is at offset 65536, which lies outside the index (2048 bytes)"},
         {"more keys than a page holds", "KEYS.NTX", [](std::string& b) { put16(b, kRoot, 200); }, Stage::SetIndex,
-         "more than 66"},
+         "page 1024 holds 200 keys, more than the 66 a page holds"},
         {"item offset outside the page", "KEYS.NTX", [](std::string& b) { put16(b, kRoot + 2, 1020); }, Stage::SetIndex,
          "outside the page"},
         {"record number beyond the table", "KEYS.NTX", [](std::string& b) { put32(b, kItem0 + 4, 99); },
@@ -125,6 +138,114 @@ TEST(CorruptFiles, EachFaultIsAnErrorNamingTheFile)
         } catch (const Error& e) {
             EXPECT_EQ(std::filesystem::path(e.file()).filename(), c.file) << c.meaning << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << c.meaning << ": " << e.what();
+        }
+    }
+}
+
+// TREE.DBF: K N3 holding 0 to 199; TREE.NTX on K. Keys of 3 bytes give items of 11 bytes and
+// 76 keys a page, so the index is a root page over leaves.
+constexpr std::size_t kTreeItem = 11;
+constexpr std::size_t kTreeSlots = 2 + 2 * 77;
+
+void makeTreeTable(const TempFolder& dir)
+{
+    {
+        TableWriter w(dir / "TREE.DBF", {{"K", FieldType::Numeric, 3, 0}});
+        for (int k = 0; k < 200; ++k)
+            w.appendRecord({double(k)});
+    }
+    buildIndex(dir / "TREE.DBF", dir / "TREE.NTX", "K");
+}
+
+std::uint32_t treeRoot(const std::string& ntx) { return get32(ntx, 4); }
+std::size_t keyCount(const std::string& ntx, std::uint32_t page) { return get32(ntx, page) & 0xFFFF; }
+// Where the child pointer of slot I of PAGE sits (slot COUNT: the one after the last key).
+std::size_t childAt(const std::string& ntx, std::uint32_t page, std::size_t i)
+{
+    return page + (get32(ntx, page + 2 + 2 * i) & 0xFFFF);
+}
+std::uint32_t firstLeaf(const std::string& ntx) { return get32(ntx, childAt(ntx, treeRoot(ntx), 0)); }
+
+// A page tree whose pages are neither a clean leaf nor a clean inner page, whose children point
+// between pages, or whose key counts are past what a page holds: the index is refused when it
+// is attached, with a message that names the file, the page and the fault. A leaf pointer of 0
+// on an inner page used to be read as "no child" and hid the keys below it.
+TEST(CorruptFiles, ADamagedPageTreeIsAnErrorNamingTheFileAndTheFault)
+{
+    struct Case {
+        const char* meaning;
+        std::function<void(std::string&)> damage;
+        std::function<std::string(const std::string&)> problem; // from the undamaged file
+    };
+    const auto root = [](const std::string& b) { return std::to_string(treeRoot(b)); };
+    const Case cases[] = {
+        {"no child left of a key on an inner page",
+         [](std::string& b) { put32(b, childAt(b, treeRoot(b), 1), 0); },
+         [&](const std::string& b) {
+             return "page " + root(b) + " is neither a leaf nor an inner page: key 1 has child page "
+                    + std::to_string(get32(b, childAt(b, treeRoot(b), 0))) + ", key 2 has no child page";
+         }},
+        {"no child after the last key of an inner page",
+         [](std::string& b) { put32(b, childAt(b, treeRoot(b), keyCount(b, treeRoot(b))), 0); },
+         [&](const std::string& b) {
+             return "page " + root(b) + " is neither a leaf nor an inner page: key 1 has child page "
+                    + std::to_string(get32(b, childAt(b, treeRoot(b), 0)))
+                    + ", the slot after the last key has no child page";
+         }},
+        {"a child on a leaf (an empty page added to the file)",
+         [](std::string& b) {
+             const auto added = static_cast<std::uint32_t>(b.size());
+             b.append(kPageSizeForTest, '\0');
+             for (std::size_t i = 0; i <= 76; ++i)
+                 put16(b, added + 2 + 2 * i, static_cast<std::uint16_t>(kTreeSlots + i * kTreeItem));
+             put32(b, childAt(b, firstLeaf(b), 2), added);
+         },
+         [](const std::string& b) {
+             return "page " + std::to_string(firstLeaf(b)) + " is neither a leaf nor an inner page: key 1 has no "
+                    + "child page, key 3 has child page " + std::to_string(b.size());
+         }},
+        {"a child inside the file but not on a page boundary",
+         [](std::string& b) { put32(b, childAt(b, treeRoot(b), 0), firstLeaf(b) + 10); },
+         [&](const std::string& b) {
+             return "page " + root(b) + ": the child page of key 1 is at offset " + std::to_string(firstLeaf(b) + 10)
+                    + ", which is not on a page boundary (pages are 1024 bytes)";
+         }},
+        {"a child past the end of the file",
+         [](std::string& b) { put32(b, childAt(b, treeRoot(b), keyCount(b, treeRoot(b))), 1024 * 1024); },
+         [&](const std::string& b) {
+             return "page " + root(b) + ": the child page after the last key is at offset 1048576, which lies "
+                    + "outside the index (" + std::to_string(b.size()) + " bytes)";
+         }},
+        {"a leaf holding more keys than a page holds",
+         [](std::string& b) { put16(b, firstLeaf(b), 77); },
+         [](const std::string& b) {
+             return "page " + std::to_string(firstLeaf(b)) + " holds 77 keys, more than the 76 a page holds";
+         }},
+        {"a header giving more keys a page than fit",
+         [](std::string& b) { put16(b, 18, 78); },
+         [](const std::string&) {
+             return std::string("the header gives 78 keys a page, more than the 77 keys of 3 bytes that fit in a page "
+                                "of 1024 bytes");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        TempFolder dir;
+        makeTreeTable(dir);
+        const std::string original = readBytes(dir / "TREE.NTX");
+        ASSERT_GE(keyCount(original, treeRoot(original)), 2u) << "the index is a root over leaves";
+        std::string bytes = original;
+        c.damage(bytes);
+        writeBytes(dir / "TREE.NTX", bytes);
+        const std::string problem = c.problem(original);
+        auto t = Table::open(dir.path(), "TREE.DBF");
+        try {
+            t->setIndex("TREE");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::filesystem::path(e.file()).filename(), "TREE.NTX") << e.what();
+            EXPECT_EQ(e.problem(), problem);
+            EXPECT_NE(std::string(e.what()).find("TREE.NTX"), std::string::npos) << e.what();
         }
     }
 }

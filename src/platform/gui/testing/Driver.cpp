@@ -68,6 +68,8 @@ Driver::Driver()
             quitCode_ = code;
     });
     setToneFunction([this](int frequency, int duration) { tones_.emplace_back(frequency, duration); });
+    errorLogging_ = isErrorLogging();
+    setErrorLogging(false);
     setErrorDialog([this](const ErrorReport& report) {
         errors_.push_back(report);
         if (errorAnswers_.empty())
@@ -112,6 +114,7 @@ Driver::~Driver()
     setSaveAsResponder({});
     setBoxResponder({});
     setErrorDialog({});
+    setErrorLogging(errorLogging_);
     setToneFunction({});
     setQuitFunction({});
 }

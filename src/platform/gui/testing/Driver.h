@@ -47,7 +47,8 @@ struct ShownSaveAs {
 // that come due), the quit function records the stop instead of ending the process, the error
 // dialog records the report and answers Ignore (or the answer set), message boxes and Save As
 // dialogs get the answers set in advance, modal windows are driven by the functions given to
-// whenModal(), and tones are recorded. Its destructor destroys every window left.
+// whenModal(), and tones are recorded. The error log is off (a test that looks at it turns it
+// on with gui::setErrorLogging). Its destructor destroys every window left.
 class Driver {
 public:
     Driver();
@@ -146,6 +147,7 @@ private:
     std::deque<std::function<void(Window&)>> modalDrives_;
     int unexpectedModals_ = 0;
     std::optional<int> quitCode_;
+    bool errorLogging_ = true; // as the Driver found it
     std::deque<ErrorChoice> errorAnswers_;
     std::vector<ErrorReport> errors_;
     std::vector<std::pair<int, int>> tones_;
