@@ -320,9 +320,7 @@ void BROWSER::toolBarFollowsMode()
     const bool wanted = !app::state().lCompareMode;
     if (!bar || bar->isShown() == wanted)
         return;
-    bar->show(wanted);
-    if (gui::ShellWindow* frame = shell())
-        frame->refreshCommands();
+    bar->show(wanted); // the frame follows it while this window is the active view
 }
 
 void BROWSER::EXPOSE()
