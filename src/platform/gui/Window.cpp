@@ -966,6 +966,11 @@ void Window::setSize(const QSize& size)
 
 QRect Window::canvasArea() const
 {
+    // The frame's canvas is the part of its client area the child windows lie in: its MDI area's
+    // viewport, inside the menu bar, the toolbars and the status bar.
+    if (flavour_ == Flavour::Shell)
+        if (const QMdiArea* area = static_cast<const ShellWindow*>(this)->mdiArea(); area && area->viewport())
+            return area->viewport()->rect();
     return surface_ ? surface_->rect() : QRect();
 }
 
