@@ -3,6 +3,8 @@
 // the template means them to; every caption and fixed text shows whole at the size the window
 // uses, in the window's one font; every control lies inside its window. Long data in its edits
 // and lists leaves a window as it is, within a screen of 1024 x 768.
+#include "../../support/FrameExtents.h"
+
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Control.h"
 #include "platform/gui/ControlKinds.h"
@@ -37,6 +39,7 @@
 
 #include <cctype>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -253,13 +256,18 @@ TEST_P(TemplateLayout, LongDataLeavesTheWindowAsItIsWithinTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host->frameWidget()));
     QWidget* top = host->frameWidget();
     QWidget* shortTop = (host_ ? host_ : window_)->frameWidget();
-    // Once the window manager has framed both windows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return top->frameGeometry() != top->geometry() || top->windowFlags() & Qt::FramelessWindowHint; }));
     EXPECT_EQ(window->unitsScale(), window_->unitsScale());
     EXPECT_EQ(window->surface()->size(), window_->surface()->size());
     EXPECT_EQ(top->size(), shortTop->size());
-    EXPECT_LE(top->frameGeometry().width(), 1024) << "framed " << top->frameGeometry().width() << " wide";
-    EXPECT_LE(top->frameGeometry().height(), 768) << "framed " << top->frameGeometry().height() << " high";
+    // With what the window manager puts around it (a window without caption has nothing).
+    QSize framed = top->size();
+    if (!(top->windowFlags() & Qt::FramelessWindowHint)) {
+        const std::optional<QMargins> extents = testsupport::frameExtents(*top);
+        ASSERT_TRUE(extents.has_value()) << "the window manager did not frame the window";
+        framed = framed.grownBy(*extents);
+    }
+    EXPECT_LE(framed.width(), 1024) << "framed " << framed.width() << " wide";
+    EXPECT_LE(framed.height(), 768) << "framed " << framed.height() << " high";
     const QRect canvas = window->surface()->rect();
     for (gui::Control* control : window->controls()) {
         const QRect place = seen(*control);

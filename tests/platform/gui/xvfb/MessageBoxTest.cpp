@@ -1,6 +1,8 @@
 // A message box on a real display under a window manager: its title bar holds its whole caption
 // (the window manager writes it in bold between the window's icon and its buttons), and the box
 // stays within the screen.
+#include "../../../support/FrameExtents.h"
+
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/WindowClasses.h"
@@ -28,8 +30,8 @@ struct BoxCase {
 // What the window manager made of the box, read while it was up.
 struct Seen {
     bool shown = false;
-    QRect frame;   // with the window manager's caption and border
-    QRect client;  // the box itself
+    QRect frame;  // with the window manager's caption and border
+    QRect client; // the box itself
     QRect available;
 };
 
@@ -38,19 +40,24 @@ Seen showAndRead(gui::Window* owner, const BoxCase& box)
     Seen seen;
     QTimer::singleShot(0, [&seen] {
         QPointer<QWidget> shown;
-        const bool framed = QTest::qWaitFor([&] {
+        QTest::qWaitFor([&] {
             shown = QApplication::activeModalWidget();
-            return shown && shown->isVisible() && shown->frameGeometry().top() < shown->geometry().top();
+            return shown && shown->isVisible();
         });
         if (!shown)
             return;
-        if (framed && QTest::qWaitForWindowExposed(shown)) {
-            seen.shown = true;
-            seen.frame = shown->frameGeometry();
-            seen.client = shown->geometry();
-            seen.available = shown->screen()->availableGeometry();
-            const QString picture = QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/message-box-%1.png").arg(seen.frame.width());
-            shown->screen()->grabWindow(0, seen.frame.x(), seen.frame.y(), seen.frame.width(), seen.frame.height()).save(picture);
+        if (QTest::qWaitForWindowExposed(shown)) {
+            if (const std::optional<QMargins> extents = testsupport::frameExtents(*shown)) {
+                seen.shown = true;
+                seen.client = shown->geometry();
+                seen.frame = seen.client.marginsAdded(*extents);
+                seen.available = shown->screen()->availableGeometry();
+                const QString picture =
+                    QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/message-box-%1.png").arg(seen.frame.width());
+                shown->screen()
+                    ->grabWindow(0, seen.frame.x(), seen.frame.y(), seen.frame.width(), seen.frame.height())
+                    .save(picture);
+            }
         }
         if (auto* dialog = qobject_cast<QMessageBox*>(shown.data()))
             dialog->done(QMessageBox::Ok);
