@@ -250,12 +250,18 @@ void MetaphorTransferDialog::construct()
 
 void MetaphorTransferDialog::POSTINIT()
 {
-    if (focused_)
-        control(listName()).setFocus();
-    else
+    control(listName()).setFocus();
+    if (!focused_)
         control<gui::RadioButton>("TOCLIPBOARD").setPressed();
     setStatusText(QStringLiteral("This process does not delete the metaphors and modes"));
     repaintFrame();
+}
+
+void MetaphorTransferDialog::show(gui::ShowState state)
+{
+    gui::DataDialog::show(state);
+    if (!isDestroyed())
+        control(listName()).setFocus();
 }
 
 void MetaphorTransferDialog::LISTBOXSELECT(const gui::ControlEvent& event)

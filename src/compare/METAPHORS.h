@@ -87,6 +87,9 @@ class MetaphorTransferDialog : public gui::DataDialog {
 public:
     void POSTINIT() override;
     void LISTBOXSELECT(const gui::ControlEvent& event) override;
+    // Shown, the list has the focus, also when the opener gave the dialog the focus first.
+    void show(gui::ShowState state = gui::ShowState::Placed) override;
+    using gui::DataDialog::show;
 
     // The numbers of the selected lines in list order; {0} when none is; empty before the
     // first change.

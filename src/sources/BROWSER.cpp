@@ -101,10 +101,14 @@ void BROWSER::connectControl()
 {
     web::BrowserControl* control = oWebBrowser_;
     connect(control, &web::BrowserControl::StatusTextChange, this, [this](const QString& text) {
+        if (refusalShown_)
+            return;
         guarded(QStringLiteral("HTMLSTATUSTEXTCHANGE"), [this, text] { HTMLSTATUSTEXTCHANGE(text); });
     });
-    connect(control, &web::BrowserControl::DownloadBegin, this,
-            [this] { guarded(QStringLiteral("HTMLDOWNLOADBEGIN"), [this] { HTMLDOWNLOADBEGIN(); }); });
+    connect(control, &web::BrowserControl::DownloadBegin, this, [this] {
+        refusalShown_ = false;
+        guarded(QStringLiteral("HTMLDOWNLOADBEGIN"), [this] { HTMLDOWNLOADBEGIN(); });
+    });
     connect(control, &web::BrowserControl::DownloadComplete, this,
             [this] { guarded(QStringLiteral("HTMLDOWNLOADCOMPLETE"), [this] { HTMLDOWNLOADCOMPLETE(); }); });
     connect(control, &web::BrowserControl::PropertyChange, this, [this](const QString& property) {
@@ -114,9 +118,11 @@ void BROWSER::connectControl()
         guarded(QStringLiteral("HTMLTITLECHANGE"), [this, text] { HTMLTITLECHANGE(text); });
     });
     // The control shows only web pages and the program's own pages; the reader learns why a
-    // link or an address led nowhere.
+    // link or an address led nowhere. The pointer is on the link just clicked, and moves on: the
+    // report stays until a page starts loading, whatever links the pointer passes meanwhile.
     connect(control, &web::BrowserControl::NavigationRefused, this, [this](const QString& url) {
         HTMLSTATUSTEXTCHANGE(QStringLiteral("Velmoran cannot open this address: %1").arg(url));
+        refusalShown_ = true;
     });
 }
 
@@ -128,7 +134,9 @@ void BROWSER::placeWindow()
     if (!frame)
         return;
     const int n = static_cast<int>(frame->children().size());
-    const QRect canvas = frame->canvasArea();
+    // The canvas as the reader sees it while this window is the active view: its own toolbar
+    // in the frame's toolbar area.
+    const QRect canvas = frame->canvasAreaWith(toolBar());
     setOrigin(QPoint(kCascadeStep * n, kCascadeStep * n));
     setSize(QSize(kRestoredWidth, canvas.height() * 2 / 3));
     RESIZE();

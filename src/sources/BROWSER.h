@@ -76,6 +76,9 @@ private:
     HISTORYBOX* oHistoryBox_ = nullptr;
     gui::Animation* oDownloadAnimation_ = nullptr;
     QString cHomeUrl_;
+    // A refused address is being reported in the status bar: the link texts the pointer brings
+    // do not replace the report until the next page starts loading.
+    bool refusalShown_ = false;
 };
 
 } // namespace sources

@@ -139,6 +139,53 @@ TEST_F(AboutAndUpdate, TheUpdateDialogStandsInTheMiddleOfTheScreen)
     EXPECT_LE(std::abs(framed.center().y() - screen.center().y()), slackY) << framed.y() << " in " << screen.height();
 }
 
+// A long address or name in the settings store scrolls in its edit: the window keeps the size its
+// own texts give it, whatever the record holds.
+TEST_F(AboutAndUpdate, LongSettingsRecordsLeaveBothWindowsTheirSize)
+{
+    const auto sizeWith = [&](int record, const std::string& text, bool update) {
+        std::string padded = text;
+        padded.resize(160, ' ');
+        app::state().aSettings[static_cast<std::size_t>(record - 1)] = padded;
+        QSize size;
+        if (update) {
+            runUpdateDialog([&](gui::Window& dialog) {
+                size = dialog.frameWidget()->size();
+                driver.click(dialog, "PUSHBUTTON1");
+            });
+        } else {
+            EXPECT_TRUE(driver.chooseMenuItem(*frame, app::menuid::About));
+            gui::Window& about = driver.window("_HELPABOUT");
+            size = about.frameWidget()->size();
+            driver.click(about, "PUSHBUTTON1");
+            driver.settle();
+        }
+        return size;
+    };
+    std::string address = "https://updates.example.org/";
+    while (address.size() < 150)
+        address += "fetchlets/";
+    address.resize(150);
+    const std::string names = std::string(148, 'W');
+    struct Case {
+        const char* window;
+        int record;
+        std::string longText;
+        bool update;
+    };
+    const Case cases[] = {
+        {"the update dialog, record 10", 10, address, true},
+        {"the about box, record 8", 8, names, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const QSize usual = sizeWith(c.record, "short", c.update);
+        const QSize withLong = sizeWith(c.record, c.longText, c.update);
+        EXPECT_FALSE(usual.isEmpty());
+        EXPECT_EQ(withLong, usual);
+    }
+}
+
 TEST_F(AboutAndUpdate, UpdateWithNoHostReachableSaysSoAndOpensNothing)
 {
     reachHosts(QStringLiteral("127.0.0.1:%1,127.0.0.1:%2").arg(closedPort()).arg(closedPort()));

@@ -183,6 +183,7 @@ TEST_F(Metaphors, EachTransferListsTheMetaphorsOfItsOwnViewsMember)
         auto& transfer = m_driver.window(c.transfer);
         EXPECT_EQ(transfer.owner(), &first);
         EXPECT_EQ(m_driver.lines(transfer, c.list), c.lines);
+        EXPECT_EQ(focusedControl(transfer), c.list) << "the list takes the focus on opening";
         m_driver.select(transfer, c.list, 1);
         EXPECT_EQ(dynamic_cast<compare::MetaphorTransferDialog&>(transfer).transferMetaphors().front(),
                   c.lines.first() == "Anchor" ? 1 : 50);

@@ -47,7 +47,7 @@ void CheckBox::setCaption(const QString& caption)
 
 double CheckBox::textCrowding() const
 {
-    return widget() ? indicatorButtonCrowding(*checkBox(widget()), false, box().size()) : 0;
+    return widget() ? indicatorButtonCrowding(*checkBox(widget()), false, templateCaption(), box().size()) : 0;
 }
 
 void CheckBox::press()

@@ -42,6 +42,7 @@ Control::Control(Window& window, const ControlSpec& spec, QWidget* widget)
 {
     label_.name = canonicalName(spec.name);
     label_.caption = fromTable(spec.caption);
+    templateCaption_ = label_.caption;
     if (widget_) {
         widget_->setObjectName(label_.name);
         widget_->installEventFilter(new DescriptionWatcher(*this, widget_));

@@ -50,6 +50,8 @@ public:
 
     virtual QString caption() const;
     virtual void setCaption(const QString& caption);
+    // The caption its template line gives it, whatever the program shows in it since.
+    const QString& templateCaption() const { return templateCaption_; }
 
     QString toolTip() const;
     void setToolTip(const QString& tip);
@@ -76,10 +78,11 @@ public:
     // The box the control was last placed in.
     QRect box() const { return box_; }
 
-    // How much the control's box must grow, across and down alike, for its caption or text to
-    // show whole in its font: above 1 when it is cut now, 0 for a control whose text is data
-    // that scrolls (lists, rich edits, edits the reader types in). The window grows its
-    // dialog units until no control of it is cut.
+    // How much the control's box must grow, across and down alike, for the text its template
+    // gives it (a fixed text, the caption of a button, a check box, a radio button or a group)
+    // to show whole in its current font: above 1 when it is cut now. 0 for a control that shows
+    // data (lists, rich edits, edits, read-only or not): data scrolls, and never grows a window.
+    // The window grows its dialog units until no control of it is cut.
     virtual double textCrowding() const { return 0; }
 
     // Runs the reader's default action, as a click would (push buttons, check boxes, radio
@@ -102,6 +105,7 @@ private:
     int id_;
     QString kind_;
     HyperLabel label_;
+    QString templateCaption_;
     QPointer<QWidget> widget_;
     QRect box_;
     bool visibleStyle_ = true;

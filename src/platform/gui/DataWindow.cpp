@@ -55,6 +55,8 @@ void DataWindow::makeWidgets()
     Qt::WindowFlags flags = Qt::Window;
     if (t.style & style::NoCaption)
         flags |= Qt::FramelessWindowHint;
+    else if (t.style & style::NoSystemMenu) // a caption without the system menu and its buttons
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     auto* surface = new QWidget(parent, flags);
     surface->resize(clientSize);
     if (parent)

@@ -69,10 +69,12 @@ void DialogWindow::makeWidgets()
     const Template& t = *windowTemplate();
     const DialogUnits units(t.qfont());
     QWidget* parent = owner() && owner()->frameWidget() ? owner()->frameWidget()->window() : nullptr;
-    // A dialog frame: a caption with the system menu and the close box, and no buttons to
-    // minimise or maximise (the window manager offers only what the flags name).
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    // A dialog frame: a caption with the system menu and the close box (none when the template
+    // says the dialog has no system menu), and no buttons to minimise or maximise (the window
+    // manager offers only what the flags name).
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!(t.style & style::NoSystemMenu))
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (t.style & style::NoCaption)
         flags = Qt::Dialog | Qt::FramelessWindowHint;
     auto* surface = new DialogSurface(parent, flags, *this);

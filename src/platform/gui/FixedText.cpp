@@ -42,7 +42,7 @@ double FixedText::textCrowding() const
     if (!label)
         return 0;
     const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return gui::textCrowding(label->fontMetrics(), box().size(), flags, label->text());
+    return gui::textCrowding(label->fontMetrics(), box().size(), flags, templateCaption());
 }
 
 } // namespace gui

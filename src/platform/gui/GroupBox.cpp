@@ -2,6 +2,7 @@
 
 #include "platform/gui/TextFit.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 
 namespace gui {
@@ -28,10 +29,14 @@ void GroupBox::setCaption(const QString& caption)
 double GroupBox::textCrowding() const
 {
     auto* group = static_cast<QGroupBox*>(widget());
-    if (!group || group->title().isEmpty())
+    if (!group || templateCaption().isEmpty())
         return 0;
-    // The title runs along the top edge: only the width counts.
-    return crowding(QSize(group->minimumSizeHint().width(), 0), box().size());
+    // The title runs along the top edge: only the width counts, the box's least width with the
+    // template's title in place of the one it shows.
+    const QFontMetrics metrics = group->fontMetrics();
+    const int width = group->minimumSizeHint().width() - metrics.horizontalAdvance(group->title())
+        + metrics.horizontalAdvance(templateCaption());
+    return crowding(QSize(width, 0), box().size());
 }
 
 } // namespace gui

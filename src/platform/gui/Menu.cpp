@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include <utility>
 
@@ -23,7 +25,8 @@ namespace {
 constexpr const char* kWindowListProperty = "gui.windowList";
 
 // The style of the popups: a greyed item is highlighted like any other, so that its status
-// text shows while the reader is on it.
+// text shows while the reader is on it, and is drawn highlighted, so that the reader sees which
+// item the text belongs to: the highlight's bar behind the item's greyed text.
 class MenuStyle final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -32,6 +35,43 @@ public:
         if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuItem || !item || !(item->state & State_Selected) || (item->state & State_Enabled)
+            || item->menuItemType == QStyleOptionMenuItem::Separator) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // The styles draw no highlight for a greyed item: draw the bar, then the item on it as
+        // any greyed item, in a text colour that stands out from the bar.
+        const QColor bar = item->palette.color(QPalette::Active, QPalette::Highlight);
+        painter->save();
+        painter->fillRect(item->rect, bar);
+        painter->setPen(bar.darker(125));
+        painter->drawRect(QRectF(item->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+        QStyleOptionMenuItem greyed = *item;
+        greyed.state &= ~State_Selected;
+        const QColor text = greyedTextOn(bar, item->palette);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            greyed.palette.setColor(QPalette::Disabled, role, text);
+        greyed.palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent); // no etched shadow
+        greyed.palette.setBrush(QPalette::Disabled, QPalette::Window, Qt::NoBrush);
+        greyed.palette.setBrush(QPalette::Disabled, QPalette::Base, Qt::NoBrush);
+        greyed.palette.setBrush(QPalette::Disabled, QPalette::Button, Qt::NoBrush);
+        QProxyStyle::drawControl(element, &greyed, painter, widget);
+    }
+
+private:
+    // The greyed text colour, halfway between the highlighted text and the bar.
+    static QColor greyedTextOn(const QColor& bar, const QPalette& palette)
+    {
+        const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
+        return QColor((text.red() + bar.red()) / 2, (text.green() + bar.green()) / 2, (text.blue() + bar.blue()) / 2);
     }
 };
 

@@ -3,8 +3,15 @@
 #include "platform/gui/ErrorDialog.h"
 #include "platform/gui/Window.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -41,6 +48,82 @@ QMessageBox::Icon standardIcon(BoxIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The width a window needs for CAPTION to show whole in its title bar, the window's text being in
+// FONT.
+int captionBarWidth(const QString& caption, const QFont& font)
+{
+    // The caption in bold, a little larger than the text of the window, with the room of five
+    // square buttons of the title bar's height (the icon, minimise, maximise, close and a spare)
+    // and the bar's margins.
+    QFont bold = font;
+    bold.setBold(true);
+    if (bold.pointSizeF() > 0)
+        bold.setPointSizeF(bold.pointSizeF() * 1.1);
+    const QFontMetrics metrics(bold);
+    constexpr int kButtons = 5;
+    constexpr int kMargins = 24;
+    const int button = metrics.height() + 8;
+    return metrics.horizontalAdvance(caption) + kButtons * button + kMargins;
+}
+
+// A message box as wide as its caption needs: the window manager writes the caption in the title
+// bar in a bold face, between the window's icon and its buttons, and cuts what does not fit. The
+// box sizes itself for its text and a caption in the plain face; it grows (within the screen)
+// whenever it sizes itself again.
+class TitledMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool result = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show: // placed over its owner for the narrower size: keep it centred there
+            widenForCaption(true);
+            break;
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::WindowTitleChange:
+            widenForCaption(false);
+            break;
+        default:
+            break;
+        }
+        return result;
+    }
+
+private:
+    void widenForCaption(bool recentre)
+    {
+        if (!isVisible() || !layout())
+            return;
+        const QRect area = availableArea();
+        // The window manager's border takes a few pixels on each side.
+        constexpr int kBorders = 16;
+        const int wanted = std::min(captionBarWidth(windowTitle(), font()), area.width() - kBorders);
+        const int growth = wanted - width();
+        if (growth <= 0)
+            return;
+        layout()->activate();
+        const int height = std::max(this->height(), layout()->hasHeightForWidth()
+                                                        ? layout()->totalHeightForWidth(wanted)
+                                                        : layout()->totalMinimumSize().height());
+        setFixedSize(wanted, height);
+        if (recentre && !area.isEmpty()) {
+            const int left = std::clamp(x() - growth / 2, area.left(), std::max(area.left(), area.right() + 1 - wanted - kBorders));
+            move(left, y());
+        }
+    }
+
+    QRect availableArea() const
+    {
+        const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+        return target ? target->availableGeometry() : QRect(QPoint(), size());
+    }
+};
+
 Answer answerOf(int button)
 {
     switch (button) {
@@ -66,7 +149,7 @@ Answer TextBox::show()
     if (responder())
         return responder()(*this);
     QWidget* parent = owner_ && owner_->frameWidget() ? owner_->frameWidget()->window() : nullptr;
-    QMessageBox box(standardIcon(icon_), caption_, text_, standardButtons(buttons_), parent);
+    TitledMessageBox box(standardIcon(icon_), caption_, text_, standardButtons(buttons_), parent);
     NestedLoopScope nested;
     return answerOf(box.exec());
 }

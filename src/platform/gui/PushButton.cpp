@@ -45,8 +45,11 @@ void PushButton::setCaption(const QString& caption)
 
 void PushButton::updateMnemonic()
 {
-    // The mnemonic is served by a shortcut of the window (the button's own would stop working
-    // while the button is hidden), active while the focus is in that window.
+    // The mnemonic is served by a shortcut on the surface the button lies on (the button's own
+    // would stop working while the button is hidden). It answers while the window the surface
+    // shows in is the active one, wherever the focus is in it (on a tab bar above a page, say),
+    // and only while the surface is on show: a page whose tab is not chosen keeps its keys to
+    // itself. In a child window of the frame, the focus must be in that child.
     QPushButton* b = button(widget());
     b->setShortcut(QKeySequence());
     delete mnemonic_;
@@ -55,7 +58,7 @@ void PushButton::updateMnemonic()
     if (key.isEmpty())
         return;
     mnemonic_ = new QShortcut(key, b->parentWidget());
-    mnemonic_->setContext(Qt::WidgetWithChildrenShortcut);
+    mnemonic_->setContext(Qt::WindowShortcut);
     auto run = [this] {
         if (widget() && widget()->isEnabled())
             press();
@@ -72,12 +75,12 @@ void PushButton::press()
 double PushButton::textCrowding() const
 {
     QPushButton* b = button(widget());
-    if (!b || b->text().isEmpty())
+    if (!b || templateCaption().isEmpty())
         return 0;
     // The caption stands inside the button's frame with the style's margin around it.
     QStyleOptionButton option;
     option.initFrom(b);
-    const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, templateCaption());
     const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b);
     const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
     return crowding(QSize(text.width() + margin + 2 * frame, text.height() + 2 * frame), box().size());

@@ -22,7 +22,7 @@ RadioButton::RadioButton(Window& window, const ControlSpec& spec, QWidget* paren
 
 double RadioButton::textCrowding() const
 {
-    return widget() ? indicatorButtonCrowding(*radio(widget()), true, box().size()) : 0;
+    return widget() ? indicatorButtonCrowding(*radio(widget()), true, templateCaption(), box().size()) : 0;
 }
 
 bool RadioButton::isPressed() const

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -38,22 +39,46 @@ public:
 
 namespace {
 
-// Takes a menu's status text out of the status bar when the menu bar lets go of its last
-// highlighted title: the mouse leaves it, or the keyboard leaves it (Escape, Alt, a click
-// elsewhere). A closing popup takes its own text with it (Menu).
+// Takes a menu's status text out of the status bar once no title of the menu bar is highlighted
+// and no popup is open: the pointer leaves the title it highlighted, or the keyboard leaves the
+// bar (Escape, Alt, a click elsewhere). A closing popup takes its own text with it (Menu).
+//
+// The bar keeps its current title when the pointer leaves while the bar holds the focus, as it
+// does after it was used with the keys and nothing else had the focus; that title stays
+// highlighted only while the keys hold the bar (from a title the keys moved to until the bar has
+// no current title again). So the watcher notes whether the keys hold it.
 class MenuBarWatcher final : public QObject {
 public:
-    MenuBarWatcher(QMenuBar* bar, ShellWindow& frame) : QObject(bar), bar_(bar), frame_(&frame) {}
+    MenuBarWatcher(QMenuBar* bar, ShellWindow& frame) : QObject(bar), bar_(bar), frame_(&frame)
+    {
+        // The bar reports each title it highlights; the pointer's moves reach the filter first,
+        // so a title other than the one under the pointer was moved to with the keys.
+        connect(bar, &QMenuBar::hovered, this, [this](QAction* title) {
+            if (title != underPointer_)
+                keysHold_ = true;
+        });
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::MouseMove:
+            underPointer_ = bar_ ? bar_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : nullptr;
+            break;
         case QEvent::Leave:
         case QEvent::FocusOut:
         case QEvent::Hide:
         case QEvent::KeyRelease: // Escape leaves the bar, which keeps the focus if nothing had it
+        case QEvent::Paint:      // the bar redraws whenever its highlight moves or goes
+            if (event->type() == QEvent::Leave)
+                underPointer_ = nullptr;
+            if (event->type() == QEvent::FocusOut || (bar_ && !bar_->activeAction()))
+                keysHold_ = false;
             // The bar updates its highlighted title after its filters have run.
-            QMetaObject::invokeMethod(this, [this] { clearWhenIdle(); }, Qt::QueuedConnection);
+            if (!checkQueued_) {
+                checkQueued_ = true;
+                QMetaObject::invokeMethod(this, [this] { clearWhenIdle(); }, Qt::QueuedConnection);
+            }
             break;
         default:
             break;
@@ -62,19 +87,32 @@ public:
     }
 
 private:
+    // Whether a title is highlighted: the keys hold the bar, or the pointer is on its title.
+    bool titleHighlighted() const
+    {
+        QAction* current = bar_->activeAction();
+        if (!current || !bar_->isVisible())
+            return false;
+        return keysHold_ || current == underPointer_;
+    }
+
     void clearWhenIdle()
     {
+        checkQueued_ = false;
         if (!bar_ || !frame_ || !frame_->statusBar())
             return;
-        if (bar_->activeAction() && bar_->isVisible())
-            return;
-        if (QApplication::activePopupWidget())
+        if (!bar_->activeAction())
+            keysHold_ = false;
+        if (QApplication::activePopupWidget() || titleHighlighted())
             return;
         frame_->statusBar()->clearMenuText();
     }
 
     QPointer<QMenuBar> bar_;
     QPointer<ShellWindow> frame_;
+    QPointer<QAction> underPointer_;
+    bool keysHold_ = false;
+    bool checkQueued_ = false;
 };
 
 } // namespace
@@ -129,6 +167,16 @@ QMdiArea* ShellWindow::mdiArea() const
 QMainWindow* ShellWindow::mainWindow() const
 {
     return static_cast<QMainWindow*>(surface());
+}
+
+QRect ShellWindow::canvasAreaWith(const ToolBar* toolBar) const
+{
+    QRect canvas = canvasArea();
+    if (commands_->shownBar && commands_->shownBar->isVisible())
+        canvas.setHeight(canvas.height() + commands_->shownBar->height());
+    if (toolBar && toolBar->widget())
+        canvas.setHeight(canvas.height() - toolBar->widget()->sizeHint().height());
+    return canvas;
 }
 
 std::vector<Window*> ShellWindow::children() const

@@ -53,6 +53,10 @@ public:
     // toolbar is shown or hidden): a toolbar of any other window stays off the screen.
     void refreshToolBar();
 
+    // The canvas (the child windows' area) as it is with that toolbar on show in place of the
+    // toolbar on show now.
+    QRect canvasAreaWith(const ToolBar* toolBar) const;
+
     QMdiArea* mdiArea() const;
     QMainWindow* mainWindow() const;
 

@@ -1,11 +1,9 @@
 #include "platform/gui/SingleLineEdit.h"
 
 #include "platform/gui/Template.h"
-#include "platform/gui/TextFit.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace gui {
 
@@ -14,14 +12,6 @@ namespace {
 QLineEdit* edit(QWidget* widget)
 {
     return static_cast<QLineEdit*>(widget);
-}
-
-QString rtrimmed(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
 }
 
 } // namespace
@@ -51,25 +41,6 @@ void SingleLineEdit::setText(const QString& text)
     // the cursor stays at the end of the text.
     if (!widget()->hasFocus())
         edit(widget())->setCursorPosition(0);
-}
-
-double SingleLineEdit::textCrowding() const
-{
-    QLineEdit* line = edit(widget());
-    // Blanks at the end (a field as stored) show nothing.
-    const QString text = line ? rtrimmed(line->text()) : QString();
-    if (!line || !line->isReadOnly() || text.isEmpty())
-        return 0;
-    // The text stands inside the frame, with the edit's own margin of two pixels each side and
-    // the text margins, and a pixel for the cursor after it.
-    constexpr int kEditMargin = 2;
-    const int frame = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) : 0;
-    const QMargins margins = line->textMargins();
-    const QFontMetrics metrics = line->fontMetrics();
-    const QSize needed(metrics.horizontalAdvance(text) + 2 * (frame + kEditMargin) + margins.left()
-                           + margins.right() + 1,
-                       metrics.height() + 2 * frame + margins.top() + margins.bottom());
-    return crowding(needed, box().size());
 }
 
 void SingleLineEdit::setReadOnly(bool on)

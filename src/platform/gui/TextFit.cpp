@@ -53,9 +53,9 @@ double textCrowding(const QFontMetrics& metrics, const QSize& box, int flags, co
     return high;
 }
 
-double indicatorButtonCrowding(const QAbstractButton& button, bool radio, const QSize& box)
+double indicatorButtonCrowding(const QAbstractButton& button, bool radio, const QString& caption, const QSize& box)
 {
-    if (button.text().isEmpty())
+    if (caption.isEmpty())
         return 0;
     // The caption stands right of the indicator and the spacing; a line of text or the
     // indicator, whichever is taller, must fit down.
@@ -68,7 +68,7 @@ double indicatorButtonCrowding(const QAbstractButton& button, bool radio, const 
         style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &option, &button);
     const int spacing =
         style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, &button);
-    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, caption);
     return crowding(QSize(indicatorWidth + spacing + text.width(), std::max(indicatorHeight, text.height())), box);
 }
 

@@ -17,7 +17,8 @@ double crowding(const QSize& needed, const QSize& box);
 // at the grown width where it wraps, fits the grown box.
 double textCrowding(const QFontMetrics& metrics, const QSize& box, int flags, const QString& text);
 
-// For a check box or a radio button (RADIO): its indicator, the spacing and its caption.
-double indicatorButtonCrowding(const QAbstractButton& button, bool radio, const QSize& box);
+// For a check box or a radio button (RADIO) with CAPTION: its indicator, the spacing and the
+// caption.
+double indicatorButtonCrowding(const QAbstractButton& button, bool radio, const QString& caption, const QSize& box);
 
 } // namespace gui

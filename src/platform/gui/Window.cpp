@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -701,6 +702,69 @@ void Window::collectPages(std::vector<Window*>& family)
             owned->collectPages(family);
 }
 
+namespace {
+
+// The screen a window is on (or will be on), and the area of it that windows may take.
+QRect availableArea(const QWidget* frame)
+{
+    const QScreen* screen = frame && frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// What the window's frame adds around its surface: the sub-window's caption and border in the
+// frame; for a window of its own, what the window manager put around it once shown, and before
+// that a caption's height and a thin border.
+QSize frameDecoration(const QWidget* frame, const QWidget* surface)
+{
+    if (!frame->isWindow())
+        return frame->size() - surface->size();
+    if (frame->isVisible() && frame->frameGeometry().size() != frame->size())
+        return frame->frameGeometry().size() - frame->size();
+    if (frame->windowFlags() & Qt::FramelessWindowHint)
+        return QSize();
+    constexpr int kBorder = 4;
+    const int caption = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    return QSize(2 * kBorder, caption + 2 * kBorder);
+}
+
+// The largest units scale at which the window, growing from SCALE with every box, still fits
+// the screen's available area.
+double largestScaleOnScreen(const Window& host, double scale)
+{
+    const QWidget* frame = host.frameWidget();
+    const QWidget* surface = host.surface();
+    const QRect area = availableArea(frame);
+    if (!frame || !surface || area.isEmpty())
+        return scale;
+    QSize now = surface->size();
+    if (const Template* t = host.windowTemplate(); t && (frame->isMaximized() || frame->isMinimized())) {
+        const QSize fromTemplate = DialogUnits(t->qfont()).size(t->width, t->height);
+        now = QSize(static_cast<int>(fromTemplate.width() * scale), static_cast<int>(fromTemplate.height() * scale));
+    }
+    const QSize room = area.size() - frameDecoration(frame, surface);
+    if (now.width() <= 0 || now.height() <= 0 || room.width() <= 0 || room.height() <= 0)
+        return scale;
+    const double most = scale * std::min(static_cast<double>(room.width()) / now.width(),
+                                         static_cast<double>(room.height()) / now.height());
+    return std::floor(most * 100 + 1e-6) / 100; // whole hundredths, down
+}
+
+// Moves a window of its own that reaches past the screen's available area back inside it.
+void keepOnScreen(QWidget* frame)
+{
+    if (!frame || !frame->isWindow())
+        return;
+    const QRect area = availableArea(frame);
+    const QRect outer = frame->frameGeometry();
+    if (area.isEmpty() || area.contains(outer))
+        return;
+    const int left = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+    const int top = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+    frame->move(frame->pos() + QPoint(left - outer.left(), top - outer.top()));
+}
+
+} // namespace
+
 void Window::fitToText()
 {
     if (Window* host = pageHost(); host != this) {
@@ -711,6 +775,7 @@ void Window::fitToText()
         return;
     std::vector<Window*> family;
     collectPages(family);
+    bool grewAtAll = false;
     // Geometry is whole pixels: a growth may leave a text a pixel short, so look again.
     for (int round = 0; round < 3; ++round) {
         double wanted = 1.0;
@@ -724,6 +789,8 @@ void Window::fitToText()
             }
         }
         wanted = std::ceil(wanted * 100 - 1e-6) / 100; // whole hundredths
+        // Texts never take a window past the screen: there a text is cut rather than the window.
+        wanted = std::min(wanted, largestScaleOnScreen(*this, unitsScale_));
         bool grew = false;
         for (Window* member : family) {
             if (wanted <= member->unitsScale_ + 1e-9)
@@ -734,9 +801,12 @@ void Window::fitToText()
         }
         if (!grew)
             break;
+        grewAtAll = true;
     }
     if (centred_)
         placeCentred();
+    else if (grewAtAll)
+        keepOnScreen(frame_);
 }
 
 void Window::rescale(double ratio)
@@ -1189,6 +1259,11 @@ void Window::setSize(const QSize& size)
 
 QRect Window::canvasArea() const
 {
+    // The frame's canvas is the part of its client area the child windows lie in: its MDI area's
+    // viewport, inside the menu bar, the toolbars and the status bar.
+    if (flavour_ == Flavour::Shell)
+        if (const QMdiArea* area = static_cast<const ShellWindow*>(this)->mdiArea(); area && area->viewport())
+            return area->viewport()->rect();
     return surface_ ? surface_->rect() : QRect();
 }
 

@@ -193,10 +193,12 @@ public:
 
     // --- size from the font --------------------------------------------------------------
     // Grows the window's dialog units, across and down alike, by the least factor at which no
-    // caption, fixed text or read-only edit text of the window or of its pages is cut in its
-    // font: the window, its pages and every control of theirs grow together, and every text
-    // keeps its font. Never shrinks. Runs when the window is shown (and when a page is built into
-    // a window on the screen); a page asks the window it lies in.
+    // text of its template (fixed texts, captions of buttons, check boxes, radio buttons and
+    // groups) of the window or of its pages is cut in its font: the window, its pages and every
+    // control of theirs grow together, and every text keeps its font. Data put into edits and
+    // lists never counts, and the window never grows past the screen's available area (a window
+    // of its own that grew is moved back inside it). Never shrinks. Runs when the window is shown
+    // (and when a page is built into a window on the screen); a page asks the window it lies in.
     void fitToText();
     // The factor the window's dialog units have grown by (1: as the template's font gives them).
     double unitsScale() const { return unitsScale_; }

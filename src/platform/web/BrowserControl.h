@@ -39,7 +39,7 @@ signals:
     // Status text for the status bar: the address of the link under the pointer, empty when
     // the pointer leaves it.
     void StatusTextChange(const QString& text);
-    // A page has started loading.
+    // A page has started loading (never for an address the control refuses).
     void DownloadBegin();
     // Loading has ended: finished, failed or stopped.
     void DownloadComplete();

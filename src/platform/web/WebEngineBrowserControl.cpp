@@ -2,7 +2,9 @@
 
 #include "platform/web/AddressGate.h"
 
+#include <QList>
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -36,11 +38,31 @@ public:
             m_refused(url);
     }
 
+    // Whether a change of the page's loading is one to report. The engine starts, and then
+    // aborts, the load of an address the page refused (a link clicked): no page loads there,
+    // and the control reports neither its beginning nor its end.
+    bool isReported(const QWebEngineLoadingInfo& info)
+    {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            if (!m_refusedPages.removeOne(info.url()))
+                return true;
+            m_unreportedLoads.append(info.url());
+            return false;
+        }
+        return !m_unreportedLoads.removeOne(info.url());
+    }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
         if (isMainFrame ? isAllowedPage(url) : isAllowedPart(url))
             return true;
+        if (isMainFrame) {
+            constexpr qsizetype kRemembered = 16; // a load follows at once, if at all
+            if (m_refusedPages.size() >= kRemembered)
+                m_refusedPages.removeFirst();
+            m_refusedPages.append(url);
+        }
         m_refused(url);
         return false;
     }
@@ -52,6 +74,8 @@ protected:
 
 private:
     Refusal m_refused;
+    QList<QUrl> m_refusedPages;    // refused here; the engine may still start their loads
+    QList<QUrl> m_unreportedLoads; // loads of refused addresses under way
 };
 
 // The stand-in for a new window: it hands its first address to the page that asked for it,
@@ -133,10 +157,14 @@ WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
     setFocusProxy(m_view);
 
     // Queued, so that no event reaches a receiver from inside an operation.
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { emit DownloadBegin(); },
-            Qt::QueuedConnection);
-    connect(page, &QWebEnginePage::loadFinished, this, [this] { emit DownloadComplete(); },
-            Qt::QueuedConnection);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
+        if (!page->isReported(info))
+            return;
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            QMetaObject::invokeMethod(this, [this] { emit DownloadBegin(); }, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(this, [this] { emit DownloadComplete(); }, Qt::QueuedConnection);
+    });
     connect(page, &QWebEnginePage::titleChanged, this,
             [this](const QString& title) { emit TitleChange(title); }, Qt::QueuedConnection);
     connect(page, &QWebEnginePage::urlChanged, this,

@@ -1,14 +1,20 @@
 // Every registered window template, built and shown on the real X platform: what the reader
 // sees of its controls. A drop-down combo box is one line tall; controls do not overlap unless
-// the template means them to; every caption, fixed text and read-only text shows whole at the
-// size the window uses, in the window's one font; every control lies inside its window.
+// the template means them to; every caption and fixed text shows whole at the size the window
+// uses, in the window's one font; every control lies inside its window. Long data in its edits
+// and lists leaves a window as it is, within a screen of 1024 x 768.
+#include "../../support/FrameExtents.h"
+
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Control.h"
 #include "platform/gui/ControlKinds.h"
 #include "platform/gui/DataWindow.h"
 #include "platform/gui/FixedText.h"
 #include "platform/gui/GroupBox.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/Names.h"
+#include "platform/gui/RichEdit.h"
+#include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/Template.h"
 #include "platform/gui/WindowClasses.h"
 #include "resources/AppTemplates.h"
@@ -33,6 +39,7 @@
 
 #include <cctype>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -122,6 +129,36 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
     }
 
+    // A second window of the template, shown as SetUp shows the first, with DATA put into every
+    // edit and list before it is shown, as a window fills them while it is built. Answers the
+    // window; HOST is the window it lies in (itself when it is no page).
+    gui::Window* openWithData(const QString& data, gui::Window*& host)
+    {
+        const gui::Template& t = gui::templates::get(GetParam());
+        gui::Window* window = nullptr;
+        if (t.style & gui::style::Child) {
+            host = new gui::DataWindow(nullptr, hosts_.back());
+            window = new gui::DataWindow(host, t);
+        } else {
+            window = host = new gui::DataWindow(nullptr, t);
+        }
+        window->build();
+        for (gui::Control* control : window->controls()) {
+            if (auto* edit = dynamic_cast<gui::SingleLineEdit*>(control))
+                edit->setText(data);
+            else if (auto* list = dynamic_cast<gui::ListBox*>(control))
+                list->fill({data, data.left(40), data});
+            else if (auto* combo = dynamic_cast<gui::ComboBox*>(control))
+                combo->fill({data, data.left(40)});
+            else if (auto* rich = dynamic_cast<gui::RichEdit*>(control))
+                rich->setValue(data);
+        }
+        if (host != window)
+            window->surface()->show();
+        host->show();
+        return window;
+    }
+
     void TearDown() override
     {
         (host_ ? host_ : window_)->destroy();
@@ -202,6 +239,42 @@ TEST_P(TemplateLayout, EveryControlLiesInsideItsWindow)
             << control->name().toStdString() << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
             << place.height() << " in " << canvas.width() << "x" << canvas.height();
     }
+}
+
+// Data never grows a window: an edit scrolls sideways, a list scrolls. The window keeps the size
+// its template's own texts give it, lies within a 1024 x 768 screen, and holds every control.
+TEST_P(TemplateLayout, LongDataLeavesTheWindowAsItIsWithinTheScreen)
+{
+    // 160 characters, some outside ASCII, with no room to break a line.
+    QString data;
+    while (data.size() < 160)
+        data += QString::fromUtf8("Ärger-über-Straße–naïve-café-½-Velmoran®-");
+    data.truncate(160);
+
+    gui::Window* host = nullptr;
+    gui::Window* window = openWithData(data, host);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host->frameWidget()));
+    QWidget* top = host->frameWidget();
+    QWidget* shortTop = (host_ ? host_ : window_)->frameWidget();
+    EXPECT_EQ(window->unitsScale(), window_->unitsScale());
+    EXPECT_EQ(window->surface()->size(), window_->surface()->size());
+    EXPECT_EQ(top->size(), shortTop->size());
+    // With what the window manager puts around it (a window without caption has nothing).
+    QSize framed = top->size();
+    if (!(top->windowFlags() & Qt::FramelessWindowHint)) {
+        const std::optional<QMargins> extents = testsupport::frameExtents(*top);
+        ASSERT_TRUE(extents.has_value()) << "the window manager did not frame the window";
+        framed = framed.grownBy(*extents);
+    }
+    EXPECT_LE(framed.width(), 1024) << "framed " << framed.width() << " wide";
+    EXPECT_LE(framed.height(), 768) << "framed " << framed.height() << " high";
+    const QRect canvas = window->surface()->rect();
+    for (gui::Control* control : window->controls()) {
+        const QRect place = seen(*control);
+        EXPECT_TRUE(canvas.contains(place)) << control->name().toStdString() << " at " << place.x() << ","
+                                            << place.y() << " " << place.width() << "x" << place.height();
+    }
+    host->destroy();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, TemplateLayout, testing::ValuesIn(registeredTemplates()),

@@ -40,6 +40,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -418,6 +419,133 @@ TEST_F(ReaderBrowser, APageFetchedFromAMaximisedProbeWindowOpensMaximised)
     EXPECT_TRUE(browser.isZoomed());
     EXPECT_EQ(browser.frameWidget()->geometry(), m_frame->mdiArea()->viewport()->rect()) << "it fills the canvas";
     EXPECT_TRUE(disc.isZoomed() || !disc.frameWidget()->isVisible() || m_frame->activeChild() != &disc);
+}
+
+// Restored, the window is two thirds of the frame's canvas high, the canvas being the part of
+// the frame the views lie in (inside its menu bar, toolbar and status bar), not the whole frame.
+TEST_F(ReaderBrowser, ARestoredWindowIsTwoThirdsOfTheCanvasHighInAnEightHundredPixelFrame)
+{
+    web::FakeBrowserControls controls;
+    openFrame(QSize(800, 600));
+    QMainWindow* main = m_frame->mainWindow();
+    ASSERT_TRUE(waitFor([&] { return main->size() == QSize(800, 600); }, 5000));
+    const int canvasBefore = m_frame->canvasArea().height();
+
+    ASSERT_TRUE(app::setUrlToLoad("http://127.0.0.1/u.htm"));
+    m_frame->send("CALLBROWSER"); // the window opens maximised within the frame
+    auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    controls.last()->loadPage("http://127.0.0.1/u.htm", "U");
+    QWidget* window = browser.frameWidget();
+    ASSERT_TRUE(waitFor([&] { return window->isMaximized(); }, 5000));
+    window->showNormal();
+    ASSERT_TRUE(waitFor([&] { return !window->isMaximized() && window->isVisible(); }, 5000));
+    const int canvasAfter = m_frame->canvasArea().height();
+    main->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/browser-restored-800.png"));
+
+    // The frame's own toolbar went and the browser's came while the window opened: the canvas
+    // it measured lies between the two.
+    EXPECT_LT(canvasAfter, main->height() - 60) << "the canvas is the views' area, not the frame";
+    EXPECT_GE(window->height(), std::min(canvasBefore, canvasAfter) * 2 / 3 - 1);
+    EXPECT_LE(window->height(), std::max(canvasBefore, canvasAfter) * 2 / 3 + 1);
+    EXPECT_EQ(window->width(), 625);
+    EXPECT_EQ(window->pos(), QPoint(20, 20)) << "one cascade step for the one view";
+    EXPECT_TRUE(m_frame->canvasArea().contains(window->geometry()));
+}
+
+// A link the browser refuses: the status bar says so, and goes on saying so while the pointer
+// moves off the link and over it again, until a page loads.
+TEST_F(ReaderBrowser, ARefusedLinksMessageStaysUntilAPageLoads)
+{
+    webtest::OwnPages own;
+    const QString links = own.add("links.htm", page("Link", "<a href=\"file:///etc/hostname\">a file</a>"));
+    const QString refusal = QStringLiteral("Velmoran cannot open this address: file:///etc/hostname");
+    openFrame();
+    sources::BROWSER& browser = openPage(links);
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Link"; }));
+    // The widget that takes the page's input; the engine makes a new one for a page of another
+    // origin.
+    const auto pageWidget = [&] {
+        QWidget* view = browser.oWebBrowser().focusProxy();
+        return view && view->focusProxy() ? view->focusProxy() : view;
+    };
+    QWidget* view = pageWidget();
+    ASSERT_NE(view, nullptr);
+    // A busy engine misses a click before the page takes input: click until it answers.
+    bool refused = false;
+    for (int attempt = 0; attempt < 4 && !refused; ++attempt) {
+        click(view, QPoint(100, 100));
+        refused = waitFor([&] { return m_frame->statusBar()->shownText() == refusal; }, 5000);
+    }
+    ASSERT_TRUE(refused) << m_frame->statusBar()->shownText().toStdString();
+
+    // The pointer leaves the link (a blank status text) and comes back (the link's address).
+    QTest::mouseMove(view, QPoint(100, 400));
+    QTest::qWait(300);
+    QTest::mouseMove(view, QPoint(120, 120));
+    QTest::qWait(1000); // the engine's hover reports arrive on their own time
+    EXPECT_EQ(m_frame->statusBar()->shownText(), refusal) << "a second after the click";
+
+    // The next page load ends the report: the link texts show again.
+    browser.JUMP(m_server.url("/a.htm"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    const auto hoverShown = [&] { return m_frame->statusBar()->shownText() == m_server.url("/b.htm"); };
+    bool hovered = false;
+    for (int attempt = 0; attempt < 10 && !hovered; ++attempt) {
+        view = pageWidget();
+        ASSERT_NE(view, nullptr);
+        QTest::mouseMove(view, QPoint(100 + attempt, 400));
+        QTest::mouseMove(view, QPoint(100 + attempt, 100));
+        hovered = waitFor(hoverShown, 1000);
+    }
+    EXPECT_TRUE(hovered) << m_frame->statusBar()->shownText().toStdString();
+}
+
+// The transfer-options dialog's title bar has no close box: the template says it has no system
+// menu, and the dialog asks the window manager for a caption without the system menu and with no
+// closing among the functions it offers (a window manager may still draw a close box of its own:
+// openbox keeps one on every caption).
+TEST_F(ReaderBrowser, TheTransferOptionsDialogAsksForNoCloseBox)
+{
+    web::FakeBrowserControls controls;
+    openFrame();
+    sources::BROWSER& browser = openPage("http://127.0.0.1/u.htm");
+    controls.last()->loadPage("http://127.0.0.1/u.htm", "U");
+    ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserTransfer); }, 5000));
+
+    Qt::WindowFlags flags;
+    QString motif;
+    m_driver.whenModal([&](gui::Window& dialog) {
+        QWidget* frame = dialog.frameWidget();
+        flags = frame->windowFlags();
+        if (QTest::qWaitForWindowExposed(frame)) {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(frame->winId()),
+                                                  QStringLiteral("_MOTIF_WM_HINTS")});
+            xprop.waitForFinished(5000);
+            motif = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        }
+        dialog.send("CANCELBUTTON");
+    });
+    click(toolButton(*browser.toolBar(), id::BrowserTransfer));
+    EXPECT_EQ(m_driver.unexpectedModals(), 0);
+    EXPECT_EQ(m_driver.findWindow("PRINTOPTIONS"), nullptr);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << "a caption all the same";
+
+    // _MOTIF_WM_HINTS: flags, functions, decorations, ... The functions are given, without
+    // closing (0x20); decorations, when given, have no system menu (0x10).
+    const QStringList fields = motif.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_GE(fields.size(), 3) << motif.toStdString();
+    bool ok = false;
+    const uint hintFlags = fields[0].trimmed().toUInt(&ok, 16);
+    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
+    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+    EXPECT_TRUE(hintFlags & 0x1) << motif.toStdString();
+    EXPECT_FALSE(functions & 0x20) << motif.toStdString();
+    EXPECT_TRUE(!(hintFlags & 0x2) || !(decorations & 0x10)) << motif.toStdString();
 }
 
 // --- the history box ------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 // The status bar follows a menu as the reader moves through it on a real display: an item's
-// status text shows while the item is highlighted, greyed or not, and the menu's texts go when
-// the menu closes. Real key presses and pointer moves, through the window system.
+// status text shows while the item is highlighted, greyed or not (a greyed item is drawn
+// highlighted all the same), and the menu's texts go once no title is highlighted and no popup
+// is open. Real key presses and pointer moves, through the window system.
+#include "../../../support/RealInput.h"
+
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuTemplate.h"
 #include "platform/gui/ShellWindow.h"
@@ -8,7 +11,9 @@
 #include "platform/gui/WindowClasses.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
@@ -100,6 +105,22 @@ TEST_F(MenuStatus, APopupTitleTheMouseLeavesTakesItsStatusTextWithIt)
         << "the status bar still shows \"" << shown().toStdString() << "\"";
 }
 
+// The share of the pixels of RECT in PICTURE that have the colour WANTED, give or take a little.
+double shareOfColour(const QImage& picture, const QRect& rect, const QColor& wanted)
+{
+    int matching = 0;
+    int all = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            ++all;
+            if (std::abs(colour.red() - wanted.red()) + std::abs(colour.green() - wanted.green())
+                    + std::abs(colour.blue() - wanted.blue()) < 24)
+                ++matching;
+        }
+    return all ? static_cast<double>(matching) / all : 0;
+}
+
 TEST_F(MenuStatus, AGreyedItemShowsItsStatusTextWhileHighlighted)
 {
     QTest::keyClick(main_, Qt::Key_M, Qt::AltModifier);
@@ -113,10 +134,75 @@ TEST_F(MenuStatus, AGreyedItemShowsItsStatusTextWhileHighlighted)
         << "the status bar shows \"" << shown().toStdString() << "\"";
     EXPECT_EQ(popup->activeAction(), cascade);
 
+    // It is drawn highlighted, so the reader sees which item the text belongs to; the other
+    // greyed item is not.
+    const QImage picture = popup->grab().toImage();
+    const QColor highlight = popup->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect item = popup->actionGeometry(cascade).adjusted(2, 2, -2, -2);
+    const QRect other = popup->actionGeometry(frame_->menu()->action(2011)).adjusted(2, 2, -2, -2);
+    EXPECT_GT(shareOfColour(picture, item, highlight), 0.5) << "the highlighted greyed item";
+    EXPECT_LT(shareOfColour(picture, other, highlight), 0.05) << "the greyed item beside it";
+    picture.save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/menu-greyed-highlighted.png"));
+
     // The keys reach greyed items too.
     QTest::keyClick(popup, Qt::Key_Up);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == QStringLiteral("Expand the view on top"); }))
         << "the status bar shows \"" << shown().toStdString() << "\"";
+}
+
+// After the menu bar has been used with the keys (it keeps the focus when nothing else had it),
+// a title the pointer highlights and leaves takes its status text with it. Real keys and pointer.
+TEST_F(MenuStatus, AfterKeyboardUseATitleThePointerLeavesTakesItsTextWithIt)
+{
+    struct Use {
+        const char* meaning;
+        QStringList keys;
+    };
+    const Use uses[] = {
+        {"a popup opened and left with Escape twice", {"alt+m", "Escape", "Escape"}},
+        {"an item chosen with the keys", {"alt+i", "o"}},
+        {"the bar entered and left with Alt", {"alt", "alt"}},
+    };
+    QAction* file = bar()->actions().at(0);
+    QWidget* canvas = frame_->mdiArea()->viewport();
+    const QPoint away = canvas->mapToGlobal(canvas->rect().center());
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.meaning);
+        ASSERT_TRUE(testsupport::realPointer(away));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
+        ASSERT_TRUE(testsupport::realKeys(use.keys));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() == nullptr && shown().isEmpty(); }))
+            << "the status bar still shows \"" << shown().toStdString() << "\"";
+
+        ASSERT_TRUE(testsupport::realPointer(bar()->mapToGlobal(bar()->actionGeometry(file).center())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == kFileText; })) << shown().toStdString();
+        ASSERT_TRUE(testsupport::realPointer(away));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown().isEmpty(); }))
+            << "the status bar still shows \"" << shown().toStdString() << "\"";
+    }
+}
+
+// While the keys hold a title highlighted, its text stays, wherever the pointer goes.
+TEST_F(MenuStatus, ATitleTheKeysHighlightKeepsItsTextWhileThePointerPasses)
+{
+    QAction* file = bar()->actions().at(0);
+    QWidget* canvas = frame_->mdiArea()->viewport();
+    ASSERT_TRUE(testsupport::realPointer(canvas->mapToGlobal(canvas->rect().center())));
+    ASSERT_TRUE(testsupport::realKeys({"alt+m", "Escape"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() == nullptr && bar()->activeAction() != nullptr; }));
+    const QString compareText = shown();
+    EXPECT_FALSE(compareText.isEmpty());
+    // Over the File title and away again: the pointer leaves the bar, the keys' title stays.
+    const QPoint away = canvas->mapToGlobal(canvas->rect().topLeft() + QPoint(5, 5));
+    ASSERT_TRUE(testsupport::realPointer(bar()->mapToGlobal(bar()->actionGeometry(file).center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == kFileText; })) << shown().toStdString();
+    ASSERT_TRUE(testsupport::realPointer(away));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == away; }));
+    for (int turn = 0; turn < 3; ++turn) // the leave and the check it queues
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(shown().isEmpty()) << "the keys' title is still highlighted";
+    ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().isEmpty(); })) << shown().toStdString();
 }
 
 } // namespace
