@@ -847,10 +847,9 @@ void Window::placeCentred()
 {
     if (!frame_ || !frame_->isWindow())
         return;
-    const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = availableArea(frame_);
+    if (area.isEmpty())
         return;
-    const QRect area = screen->availableGeometry();
     const QSize size = frame_->frameGeometry().size();
     frame_->move(area.topLeft()
                  + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));

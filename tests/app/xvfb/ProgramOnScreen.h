@@ -19,12 +19,9 @@
 #include "wizards/WizardWindows.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 namespace programtest {
 

@@ -1,5 +1,6 @@
-// EXPOSE follows the exposures of a window, as a window system gives them, and nothing else: a
-// control that redraws itself exposes nothing, and nothing EXPOSE changes exposes a window again.
+// EXPOSE follows the exposures of a window, as the window system gives them on a real display
+// under a window manager, and nothing else: a control that redraws itself exposes nothing, and
+// nothing EXPOSE changes exposes a window again.
 #include "TestWindows.h"
 
 #include "platform/gui/Menu.h"
@@ -31,6 +32,12 @@ const gui::MenuTemplate& frameMenu()
     return menu;
 }
 
+// Lets the event loop run while the window system delivers what it has to.
+void letTheWindowSystemRun()
+{
+    QTest::qWait(300);
+}
+
 struct CountingFrame final : gui::ShellWindow {
     CountingFrame() : gui::ShellWindow(nullptr) {}
     void EXPOSE() override { ++exposes; }
@@ -44,6 +51,9 @@ struct TwoViews {
         frame = new CountingFrame;
         frame->mainWindow()->setGeometry(0, 0, 900, 700);
         frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame->mainWindow()));
+        frame->mainWindow()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame->mainWindow()));
         frame->setMenu(std::make_unique<gui::Menu>(frameMenu()));
         auto bar = std::make_unique<gui::ToolBar>();
         bar->appendItem(1, 500);
@@ -54,8 +64,7 @@ struct TwoViews {
         b = new SAMPLEWINDOW(frame);
         b->setOrigin(QPoint(60, 60));
         b->show(gui::ShowState::Normal);
-        driver.settle();
-        driver.settle();
+        letTheWindowSystemRun();
     }
     // How many EXPOSEs each of A, B and the frame ran while `act` and the event loop ran.
     std::array<int, 3> exposesOf(const std::function<void()>& act)
@@ -70,8 +79,7 @@ struct TwoViews {
         act();
         if (watchB)
             bExposes = b->exposes - bBefore;
-        driver.settle();
-        driver.settle();
+        letTheWindowSystemRun();
         const int aExposes = watchA ? a->exposes - aBefore : 0;
         if (watchB)
             bExposes = b->exposes - bBefore;
@@ -84,7 +92,7 @@ struct TwoViews {
         cover.setAttribute(Qt::WA_ShowWithoutActivating);
         cover.setGeometry(area);
         cover.show();
-        driver.settle();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&cover));
         cover.hide();
     }
     QRect onScreen(gui::Window& window) const
@@ -124,7 +132,7 @@ const Road kOwnRepaints[] = {
     {"AButtonIsGreyedAndEnabled",
      [](TwoViews& v) {
          v.b->control("FETCHBUTTON").disable();
-         v.driver.settle();
+         letTheWindowSystemRun();
          v.b->control("FETCHBUTTON").enable();
      },
      {0, 0, 0}},
@@ -132,21 +140,21 @@ const Road kOwnRepaints[] = {
      [](TwoViews& v) {
          for (const char* button : {"FETCHBUTTON", "CANCELBUTTON", "FETCHBUTTON"}) {
              QTest::mouseMove(v.a->control(button).widget());
-             v.driver.settle();
+             letTheWindowSystemRun();
          }
      },
      {0, 0, 0}},
     {"TheFocusMovesFromControlToControl",
      [](TwoViews& v) {
          v.b->control("SEEKEDIT").setFocus();
-         v.driver.settle();
+         letTheWindowSystemRun();
          v.b->control("FETCHBUTTON").setFocus();
      },
      {0, 0, 0}},
     {"TheFramesToolbarButtonIsGreyedAndEnabled",
      [](TwoViews& v) {
          v.frame->toolBar()->disableItem(500);
-         v.driver.settle();
+         letTheWindowSystemRun();
          v.frame->toolBar()->enableItem(500);
      },
      {0, 0, 0}},
@@ -185,13 +193,14 @@ const Road kExposures[] = {
 INSTANTIATE_TEST_SUITE_P(WindowSystem, Exposure, ::testing::ValuesIn(kExposures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The last step calls repaint() by hand: the program's own repaint request is what it is about.
 TEST(ExposureRules, ActivationExposesAWindowThatWasInactiveAndRepaintRunsExposeAtOnce)
 {
     TwoViews views;
     // Tiled side by side: neither covers the other.
     views.a->setOrigin(QPoint(0, 0));
     views.b->setOrigin(QPoint(420, 0));
-    views.driver.settle();
+    letTheWindowSystemRun();
     EXPECT_EQ(views.exposesOf([&] { views.frame->activate(*views.a); }), (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(views.exposesOf([&] { views.frame->activate(*views.a); }), (std::array<int, 3>{0, 0, 0}))
         << "already active";
@@ -221,13 +230,12 @@ TEST(ExposureRules, WhatExposeChangesExposesNothing)
     TwoViews views;
     auto* busy = new Busy(views.frame);
     busy->show(gui::ShowState::Zoomed);
-    views.driver.settle();
-    views.driver.settle();
+    letTheWindowSystemRun();
     const int settled = busy->exposes;
     EXPECT_GE(settled, 1);
     const auto ran = gui::Window::exposesRun();
-    for (int turn = 0; turn < 5; ++turn)
-        views.driver.settle();
+    for (int turn = 0; turn < 3; ++turn)
+        letTheWindowSystemRun();
     EXPECT_EQ(busy->exposes, settled);
     EXPECT_EQ(gui::Window::exposesRun(), ran) << "the program at rest runs no EXPOSE";
 }
