@@ -81,7 +81,7 @@ TEST_F(OnScreen, LeftAloneWithATraceAViewThePickerAndAPageTheProgramRunsNoExpose
     ASSERT_TRUE(app::BROWSE_HANDOFF());
     gui::Window* browser = m_driver.findWindow("BROWSER");
     ASSERT_NE(browser, nullptr);
-    ASSERT_TRUE(waitFor([&] { return browser->caption() == "A still page"; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return browser->caption() == "A still page"; }, onscreen::kPage));
     ASSERT_NE(m_driver.findWindow("PTDATAWINDOW"), nullptr);
     rest(1500); // the last steps' exposures and the page's own drawing come to an end
 

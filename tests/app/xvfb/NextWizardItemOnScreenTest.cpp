@@ -120,7 +120,7 @@ protected:
         if (!waitFor([&] { return m_driver.windows("BROWSER").size() == before + 1; }))
             return nullptr;
         gui::Window* browser = m_driver.findWindow("BROWSER");
-        EXPECT_TRUE(waitFor([&] { return browser->caption() == "A search page"; }, 20000));
+        EXPECT_TRUE(waitFor([&] { return browser->caption() == "A search page"; }, onscreen::kPage));
         return browser;
     }
 
@@ -135,7 +135,7 @@ protected:
         if (gui::Window* options = m_driver.findWindow("NEXTOPTIONS"))
             m_driver.click(*options, "CANCELBUTTON");
         EXPECT_TRUE(app::state().lCompareMode);
-        EXPECT_TRUE(waitFor([&] { return !browser->menu()->isItemEnabled(id::ReturnToMain); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return !browser->menu()->isItemEnabled(id::ReturnToMain); }, onscreen::kWindow))
             << "the browser window's menu in the compare mode";
         return browser;
     }
@@ -189,7 +189,7 @@ TEST_F(NextWizardItemOnScreen, TheItemIsGreyExactlyWhileAWizardWindowIsUpWhateve
          [&] {
              ASSERT_NE(browser, nullptr);
              m_frame->activate(*browser);
-             ASSERT_TRUE(waitFor([&] { return m_frame->commandWindow() == browser; }, 5000))
+             ASSERT_TRUE(waitFor([&] { return m_frame->commandWindow() == browser; }, onscreen::kWindow))
                  << "the frame shows the browser window's menu";
          }},
         {"Help, About, and OK",
@@ -284,7 +284,7 @@ TEST_F(NextWizardItemOnScreen, TheItemIsGreyExactlyWhileAWizardWindowIsUpWhateve
                     m_driver.settle();
                     EXPECT_EQ(searchDialogs(), 1u);
                     EXPECT_EQ(m_driver.findWindow("INITIAL"), search);
-                    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == search->frameWidget(); }, 5000))
+                    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == search->frameWidget(); }, onscreen::kWindow))
                         << "the search dialog comes forward";
                 }
                 cancel(step);

@@ -3,6 +3,8 @@
 // starts it, on a real display under a window manager: paints, activation and exposures come
 // from the window system, pointer moves and clicks are input events. Waits run the event loop.
 
+#include "../../support/OnScreenWaits.h"
+
 #include "app/BrowseHandoff.h"
 #include "app/MenuIds.h"
 #include "app/Registration.h"
@@ -32,7 +34,7 @@
 
 namespace programtest {
 
-inline bool waitFor(const std::function<bool()>& done, int ms = 10000)
+inline bool waitFor(const std::function<bool()>& done, int ms = onscreen::kWindow)
 {
     return QTest::qWaitFor(done, ms);
 }

@@ -4,6 +4,7 @@
 // (The table fixture comes first: it names a variable as Qt names a keyword.)
 #include "../../kb/Fixture.h"
 #include "../../support/FrameFixture.h"
+#include "../../support/OnScreenWaits.h"
 #include "../TraceRows.h"
 
 #include "LoopbackHttpServer.h"
@@ -53,7 +54,7 @@ namespace {
 
 namespace id = app::menuid;
 
-constexpr int kPageTimeout = 20000;
+constexpr int kPageTimeout = onscreen::kPage;
 
 bool waitFor(const std::function<bool()>& done, int ms = kPageTimeout)
 {
@@ -95,6 +96,27 @@ QList<QToolBar*> shownToolBars(gui::ShellWindow& frame)
 class OtherView final : public gui::DataWindow {
 public:
     explicit OtherView(gui::Window* ownerWindow) : gui::DataWindow(ownerWindow, "SampleWindow") { init(); }
+};
+
+// Counts the events of one type that reach an object.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : m_type(type), m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
 };
 
 // The frame with its main menu, the trace tables of a fresh folder, a small web-source
@@ -196,10 +218,10 @@ protected:
     void clickLineThen(gui::Window& window, const char* listName, int line, const char* buttonName)
     {
         auto* list = window.control<gui::ListBox>(listName).list();
-        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, onscreen::kWindow));
         click(list->viewport(), list->visualItemRect(list->item(line - 1)).center());
         auto* button = window.control(buttonName).widget();
-        ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return button->isEnabled(); }, onscreen::kWindow));
         click(button);
     }
 
@@ -251,7 +273,7 @@ TEST_F(ReaderBrowser, MenuStateFollowsPageLoadsActivationAndTheModeOnItsOwnRepai
     EXPECT_FALSE(browser.isDestroyed()) << "the window stays open with its page";
 
     // The frame shows its main toolbar again, not the browser toolbar.
-    EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, onscreen::kWindow))
         << "toolbars shown: " << shownToolBars(*m_frame).size();
     EXPECT_FALSE(browser.toolBar()->widget()->isVisible());
 
@@ -261,11 +283,11 @@ TEST_F(ReaderBrowser, MenuStateFollowsPageLoadsActivationAndTheModeOnItsOwnRepai
     gui::Window* other = gui::windowclasses::create("OTHERVIEW", m_frame);
     ASSERT_NE(other, nullptr);
     other->show(gui::ShowState::Normal);
-    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == other; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == other; }, onscreen::kWindow));
     QWidget* caption = browser.frameWidget();
     const int captionHeight = caption->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, caption);
     click(caption, QPoint(caption->width() / 2, captionHeight / 2));
-    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser; }, onscreen::kWindow));
     EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::DisciplineProbe) && menu.isItemEnabled(id::Cascade); }))
         << "the states of the browser window's latest repaint";
     EXPECT_EQ(shownToolBars(*m_frame), QList<QToolBar*>{m_frame->toolBar()->widget()})
@@ -278,17 +300,49 @@ TEST_F(ReaderBrowser, AFetchedPageComesToTheTopWithTheFocus)
     openFrame();
     gui::Window& list = openDisciplinaryList();
     gui::Window& disc = m_driver.window("DISC3VIEWS");
-    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == &disc; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == &disc; }, onscreen::kWindow));
 
     clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
     auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
     ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
-    EXPECT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser && browser.controlHasFocus(); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser && browser.controlHasFocus(); }, onscreen::kWindow))
         << "active: " << (m_frame->activeChild() ? m_frame->activeChild()->name().toStdString() : "none");
     EXPECT_EQ(m_frame->activeChild(), &browser);
     EXPECT_TRUE(browser.frameWidget()->isMaximized());
     EXPECT_EQ(traceRows(), QStringList{"1:Site 1 | " + m_server.url("/a.htm")}) << "one visit, one row";
     EXPECT_EQ(m_driver.windows("BROWSER").size(), 1u);
+}
+
+// The frame is made ready for pages: the first page neither re-creates its native window (it
+// would flash) nor takes its activation.
+TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindowAndItsActivation)
+{
+    openFrame();
+    QMainWindow* main = m_frame->mainWindow();
+    const WId before = main->internalWinId();
+    int deactivations = 0;
+    EventCounter counter(main, QEvent::WindowDeactivate, deactivations);
+    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    EXPECT_EQ(main->internalWinId(), before);
+    EXPECT_EQ(deactivations, 0);
+    EXPECT_TRUE(main->isActiveWindow());
+}
+
+// The engine's first page makes Qt re-create the frame's native window, and Qt drops the frame's
+// activation as it does, while the window system keeps the frame as its focus window. Not every
+// window manager hands the focus back: the frame asks for it again.
+TEST_F(ReaderBrowser, AnActivationQtDropsOnItsOwnComesBack)
+{
+    openFrame();
+    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    QMainWindow* main = m_frame->mainWindow();
+    ASSERT_TRUE(waitFor([&] { return main->isActiveWindow() && browser.controlHasFocus(); }, onscreen::kWindow));
+    ASSERT_EQ(QGuiApplication::focusWindow(), main->windowHandle());
+
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_TRUE(waitFor([&] { return main->isActiveWindow() && browser.controlHasFocus(); }, onscreen::kWindow));
 }
 
 TEST_F(ReaderBrowser, TheAddressBoxStaysVisibleInAnEightHundredPixelFrame)
@@ -299,15 +353,15 @@ TEST_F(ReaderBrowser, TheAddressBoxStaysVisibleInAnEightHundredPixelFrame)
     controls.last()->loadPage("http://127.0.0.1/u.htm", "U");
     // The hand-off shows the frame maximised: on an 800-pixel screen it is that wide.
     QMainWindow* frame = m_frame->mainWindow();
-    ASSERT_TRUE(waitFor([&] { return frame->isMaximized(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return frame->isMaximized(); }, onscreen::kWindow));
     frame->showNormal();
     frame->resize(800, 600);
-    ASSERT_TRUE(waitFor([&] { return frame->width() == 800; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return frame->width() == 800; }, onscreen::kWindow));
     QWidget* box = browser.oHistoryBox().widget();
     QToolBar* bar = browser.toolBar()->widget();
-    ASSERT_TRUE(waitFor([&] { return bar->isVisible() && bar->width() <= 800; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return bar->isVisible() && bar->width() <= 800; }, onscreen::kWindow));
     frame->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/browser-800.png"));
-    EXPECT_TRUE(waitFor([&] { return box->isVisible(); }, 5000)) << "the address box went into the toolbar's overflow";
+    EXPECT_TRUE(waitFor([&] { return box->isVisible(); }, onscreen::kWindow)) << "the address box went into the toolbar's overflow";
     EXPECT_TRUE(bar->rect().contains(box->geometry())) << "the whole box lies on the toolbar";
     EXPECT_GE(box->width(), 150) << "wide enough to read an address";
 }
@@ -324,10 +378,10 @@ QRect onScreen(const QWidget* widget)
 // toolbar area; no caption of a view lies under a toolbar.
 void expectFrameShowsTheToolbarOf(gui::ShellWindow& frame, sources::BROWSER* active, bool compareMode)
 {
-    ASSERT_TRUE(waitFor([&] { return frame.activeChild() == active; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return frame.activeChild() == active; }, onscreen::kWindow));
     QWidget* canvas = frame.mdiArea()->viewport();
     QToolBar* wanted = active && !compareMode ? active->toolBar()->widget() : frame.toolBar()->widget();
-    EXPECT_TRUE(waitFor([&] { return shownToolBars(frame) == QList<QToolBar*>{wanted}; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return shownToolBars(frame) == QList<QToolBar*>{wanted}; }, onscreen::kWindow))
         << "toolbars on show: " << shownToolBars(frame).size();
     for (QToolBar* bar : frame.mainWindow()->findChildren<QToolBar*>()) {
         if (!bar->isVisible())
@@ -368,7 +422,7 @@ TEST_F(ReaderBrowser, SeveralBrowserWindowsInBothModesTheFrameShowsTheActiveOnes
     // The third closes with its close box: the page opened last put every window back in the
     // browse mode, and the window that becomes active shows its own toolbar and page.
     pages[2]->frameWidget()->close();
-    ASSERT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").size() == 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").size() == 2; }, onscreen::kWindow));
     auto* active = dynamic_cast<sources::BROWSER*>(m_frame->activeChild());
     ASSERT_NE(active, nullptr);
     ASSERT_FALSE(s.lCompareMode);
@@ -390,12 +444,12 @@ TEST_F(ReaderBrowser, SeveralBrowserWindowsInBothModesTheFrameShowsTheActiveOnes
     // The first closes, then the second: the frame is left with its own toolbar.
     for (sources::BROWSER* browser : {pages[0], pages[1]}) {
         browser->frameWidget()->close();
-        ASSERT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").size() < 2 || browser->isDestroyed(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").size() < 2 || browser->isDestroyed(); }, onscreen::kWindow));
         if (auto* left = dynamic_cast<sources::BROWSER*>(m_frame->activeChild()))
             expectFrameShowsTheToolbarOf(*m_frame, left, s.lCompareMode);
     }
-    EXPECT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").empty(); }, 5000));
-    EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return m_driver.windows("BROWSER").empty(); }, onscreen::kWindow));
+    EXPECT_TRUE(waitFor([&] { return shownToolBars(*m_frame) == QList<QToolBar*>{m_frame->toolBar()->widget()}; }, onscreen::kWindow))
         << "the main toolbar after the last browser window";
 }
 
@@ -408,7 +462,7 @@ TEST_F(ReaderBrowser, APageFetchedFromAMaximisedProbeWindowOpensMaximised)
     gui::Window& list = openDisciplinaryList();
     gui::Window& disc = m_driver.window("DISC3VIEWS");
     disc.show(gui::ShowState::Zoomed);
-    ASSERT_TRUE(waitFor([&] { return disc.isZoomed(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return disc.isZoomed(); }, onscreen::kWindow));
 
     clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
     auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
@@ -428,7 +482,7 @@ TEST_F(ReaderBrowser, ARestoredWindowIsTwoThirdsOfTheCanvasHighInAnEightHundredP
     web::FakeBrowserControls controls;
     openFrame(QSize(800, 600));
     QMainWindow* main = m_frame->mainWindow();
-    ASSERT_TRUE(waitFor([&] { return main->size() == QSize(800, 600); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return main->size() == QSize(800, 600); }, onscreen::kWindow));
     const int canvasBefore = m_frame->canvasArea().height();
 
     ASSERT_TRUE(app::setUrlToLoad("http://127.0.0.1/u.htm"));
@@ -436,9 +490,9 @@ TEST_F(ReaderBrowser, ARestoredWindowIsTwoThirdsOfTheCanvasHighInAnEightHundredP
     auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
     controls.last()->loadPage("http://127.0.0.1/u.htm", "U");
     QWidget* window = browser.frameWidget();
-    ASSERT_TRUE(waitFor([&] { return window->isMaximized(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return window->isMaximized(); }, onscreen::kWindow));
     window->showNormal();
-    ASSERT_TRUE(waitFor([&] { return !window->isMaximized() && window->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !window->isMaximized() && window->isVisible(); }, onscreen::kWindow));
     const int canvasAfter = m_frame->canvasArea().height();
     main->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/browser-restored-800.png"));
 
@@ -510,7 +564,7 @@ TEST_F(ReaderBrowser, TheTransferOptionsDialogAsksForNoCloseBox)
     openFrame();
     sources::BROWSER& browser = openPage("http://127.0.0.1/u.htm");
     controls.last()->loadPage("http://127.0.0.1/u.htm", "U");
-    ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserTransfer); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserTransfer); }, onscreen::kWindow));
 
     Qt::WindowFlags flags;
     QString motif;
@@ -577,9 +631,9 @@ TEST_F(HistoryBox, OpeningTheListOrLeavingTheBoxNavigatesNowhere)
 {
     QLineEdit* edit = m_combo->lineEdit();
     click(edit);
-    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
     QTest::keyClick(edit, Qt::Key_Tab);
-    ASSERT_TRUE(waitFor([&] { return !edit->hasFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !edit->hasFocus(); }, onscreen::kWindow));
     EXPECT_EQ(navigations(), QStringList()) << "leaving the box";
 
     struct Opening {
@@ -594,11 +648,11 @@ TEST_F(HistoryBox, OpeningTheListOrLeavingTheBoxNavigatesNowhere)
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.meaning);
         click(edit);
-        ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
         opening.open();
-        ASSERT_TRUE(waitFor([&] { return listShown(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return listShown(); }, onscreen::kWindow));
         QTest::keyClick(m_combo->view(), Qt::Key_Escape);
-        ASSERT_TRUE(waitFor([&] { return !listShown(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return !listShown(); }, onscreen::kWindow));
         EXPECT_EQ(navigations(), QStringList()) << "opening and closing the list";
     }
     EXPECT_EQ(app::state().nUrlHistoryPos, 1);
@@ -608,17 +662,17 @@ TEST_F(HistoryBox, AChoiceFromTheListOrEnterNavigates)
 {
     QLineEdit* edit = m_combo->lineEdit();
     click(edit);
-    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
     QTest::keyClick(edit, Qt::Key_F4);
-    ASSERT_TRUE(waitFor([&] { return listShown(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return listShown(); }, onscreen::kWindow));
     QAbstractItemView* view = m_combo->view();
     click(view->viewport(), view->visualRect(view->model()->index(1, 0)).center());
-    ASSERT_TRUE(waitFor([&] { return !navigations().isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !navigations().isEmpty(); }, onscreen::kWindow));
     EXPECT_EQ(navigations(), QStringList{"Navigate http://127.0.0.1/u.htm"}) << "the line chosen";
 
     control().clearCalls();
     click(edit);
-    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
     edit->selectAll();
     QTest::keyClicks(edit, "http://127.0.0.1/w.htm");
     QTest::keyClick(edit, Qt::Key_Return);
