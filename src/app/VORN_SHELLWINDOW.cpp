@@ -13,9 +13,7 @@
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/rtl/Text.h"
-#include "platform/web/WebEngineBrowserControl.h"
 
-#include <QMainWindow>
 #include <QString>
 
 namespace app {
@@ -77,8 +75,6 @@ VORN_SHELLWINDOW::VORN_SHELLWINDOW(gui::Window* ownerWindow) : gui::ShellWindow(
     State& s = state();
     s.cShellCaption = "Velmoran\u00AE 1.7  " + captionSuffix();
     setCaption(QString::fromStdString(s.cShellCaption));
-    // The browser windows show their pages in this frame.
-    web::prepareToHostPages(mainWindow());
 }
 
 VORN_SHELLWINDOW::~VORN_SHELLWINDOW() = default;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
-#include <QQuickWidget>
 #include <QWindow>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
@@ -223,15 +222,6 @@ void WebEngineBrowserControl::keepActivation()
             top->activateWindow();
         },
         Qt::QueuedConnection);
-}
-
-void prepareToHostPages(QWidget* topLevel)
-{
-    if (!topLevel || QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    auto* standIn = new QQuickWidget(topLevel);
-    standIn->setObjectName(QStringLiteral("pageSurfaceStandIn"));
-    standIn->hide();
 }
 
 void WebEngineBrowserControl::Navigate(const QString& url)

@@ -45,12 +45,4 @@ private:
     QPointer<QWidget> m_topLevel; // the top-level window watched for a dropped activation
 };
 
-// Makes TOPLEVEL, before it is first shown, a window that can hold the control's pages. The
-// engine's view draws through a surface of another kind than plain widgets; a top-level window
-// made without one has its native window re-created when the first page appears in it, and
-// flashes and loses its activation. A hidden stand-in of the view's kind, kept inside the window,
-// has it made with that surface from the start. Without a window system (the offscreen platform
-// of tests) nothing is done.
-void prepareToHostPages(QWidget* topLevel);
-
 } // namespace web

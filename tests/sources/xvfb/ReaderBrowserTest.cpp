@@ -292,19 +292,6 @@ TEST_F(ReaderBrowser, AFetchedPageComesToTheTopWithTheFocus)
     EXPECT_EQ(m_driver.windows("BROWSER").size(), 1u);
 }
 
-// The frame is made ready for pages: the first page does not re-create its native window (the
-// frame would flash and lose its activation).
-TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindow)
-{
-    openFrame();
-    QMainWindow* main = m_frame->mainWindow();
-    const WId before = main->internalWinId();
-    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
-    EXPECT_EQ(main->internalWinId(), before);
-    EXPECT_TRUE(waitFor([&] { return main->isActiveWindow() && browser.controlHasFocus(); }, onscreen::kWindow));
-}
-
 // The engine's first page makes Qt re-create the frame's native window, and Qt drops the frame's
 // activation as it does, while the window system keeps the frame as its focus window. Not every
 // window manager hands the focus back: the frame asks for it again.
