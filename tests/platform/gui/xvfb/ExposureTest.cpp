@@ -193,8 +193,7 @@ const Road kExposures[] = {
 INSTANTIATE_TEST_SUITE_P(WindowSystem, Exposure, ::testing::ValuesIn(kExposures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The last step calls repaint() by hand: the program's own repaint request is what it is about.
-TEST(ExposureRules, ActivationExposesAWindowThatWasInactiveAndRepaintRunsExposeAtOnce)
+TEST(ExposureRules, ActivationExposesAWindowThatWasInactive)
 {
     TwoViews views;
     // Tiled side by side: neither covers the other.
@@ -205,10 +204,15 @@ TEST(ExposureRules, ActivationExposesAWindowThatWasInactiveAndRepaintRunsExposeA
     EXPECT_EQ(views.exposesOf([&] { views.frame->activate(*views.a); }), (std::array<int, 3>{0, 0, 0}))
         << "already active";
     EXPECT_EQ(views.exposesOf([&] { views.frame->activate(*views.b); }), (std::array<int, 3>{0, 1, 0}));
+}
 
+// The program's own repaint request is what this is about, so it calls repaint() itself.
+TEST(ExposureRules, RepaintRunsExposeAtOnce)
+{
+    TwoViews views;
     const int before = views.a->exposes;
     views.a->repaint();
-    EXPECT_EQ(views.a->exposes, before + 1) << "the program's own repaint runs at once";
+    EXPECT_EQ(views.a->exposes, before + 1);
 }
 
 // An EXPOSE that changes its window and the frame (greys a button, grows the window, raises it,
