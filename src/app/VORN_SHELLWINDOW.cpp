@@ -13,6 +13,9 @@
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/rtl/Text.h"
+#include "platform/web/WebEngineBrowserControl.h"
+
+#include <QMainWindow>
 
 #include <QString>
 
@@ -75,6 +78,7 @@ VORN_SHELLWINDOW::VORN_SHELLWINDOW(gui::Window* ownerWindow) : gui::ShellWindow(
     State& s = state();
     s.cShellCaption = "Velmoran\u00AE 1.7  " + captionSuffix();
     setCaption(QString::fromStdString(s.cShellCaption));
+    web::prepareToHostPages(mainWindow());
 }
 
 VORN_SHELLWINDOW::~VORN_SHELLWINDOW() = default;

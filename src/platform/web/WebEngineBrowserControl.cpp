@@ -2,10 +2,9 @@
 
 #include "platform/web/AddressGate.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QList>
-#include <QWindow>
+#include <QOpenGLWidget>
+#include <QGuiApplication>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QVBoxLayout>
@@ -178,50 +177,19 @@ WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
 
 WebEngineBrowserControl::~WebEngineBrowserControl() = default;
 
-// The engine's view draws through a surface of another kind than the plain widgets around it.
-// When it first shows a page, Qt re-creates the native window of the top-level window that holds
-// it, and drops that window's activation as it goes, though the window system never moved the
-// focus away. Some window managers give the focus back to the new window, some do not, and a
-// busy one may not: the reader would be left with no active window and no keyboard in the page.
-// So the control watches its top-level window, and a deactivation that the window system did not
-// make (it still has that window as the focus window) takes the activation back on the next turn
-// of the event loop, once the new window is up.
-void WebEngineBrowserControl::showEvent(QShowEvent* event)
+// The engine's view draws through a surface of another kind than plain widgets. Qt makes a
+// top-level window for that surface only when such a widget lies in it as it is made: one made
+// without has its native window made anew when the first page appears in it (the window shows
+// black for a moment, drops its activation and loses the keys typed meanwhile). A hidden widget
+// of that kind, kept in the window from the start, has the window made once, ready for pages.
+// Without a window system (the offscreen platform of tests) nothing is done.
+void prepareToHostPages(QWidget* topLevel)
 {
-    BrowserControl::showEvent(event);
-    QWidget* top = window();
-    if (top == m_topLevel)
+    if (!topLevel || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    if (m_topLevel)
-        m_topLevel->removeEventFilter(this);
-    m_topLevel = top;
-    top->installEventFilter(this);
-}
-
-bool WebEngineBrowserControl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_topLevel && event->type() == QEvent::WindowDeactivate)
-        keepActivation();
-    return BrowserControl::eventFilter(watched, event);
-}
-
-void WebEngineBrowserControl::keepActivation()
-{
-    QWidget* top = m_topLevel;
-    if (!top->windowHandle() || QGuiApplication::focusWindow() != top->windowHandle())
-        return;
-    QMetaObject::invokeMethod(
-        top,
-        [top = QPointer<QWidget>(top)] {
-            if (!top || !top->isVisible() || QApplication::activeWindow())
-                return;
-            // Qt's own record of the active window, when the window system still has the focus
-            // here; and the window manager asked for it, for the case it has moved it elsewhere.
-            if (QGuiApplication::focusWindow() == top->windowHandle())
-                QApplication::setActiveWindow(top);
-            top->activateWindow();
-        },
-        Qt::QueuedConnection);
+    auto* standIn = new QOpenGLWidget(topLevel);
+    standIn->setObjectName(QStringLiteral("pageSurfaceStandIn"));
+    standIn->hide();
 }
 
 void WebEngineBrowserControl::Navigate(const QString& url)

@@ -11,8 +11,6 @@
 
 #include "platform/web/BrowserControl.h"
 
-#include <QPointer>
-
 class QWebEngineView;
 
 namespace web {
@@ -34,15 +32,12 @@ public:
     // The engine's view inside the control (for tests that drive the page itself).
     QWebEngineView* view() const { return m_view; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void keepActivation();
-
     QWebEngineView* m_view;
-    QPointer<QWidget> m_topLevel; // the top-level window watched for a dropped activation
 };
+
+// Makes TOPLEVEL, before it is first shown, a window that can hold the control's pages, so that
+// no page makes its native window anew.
+void prepareToHostPages(QWidget* topLevel);
 
 } // namespace web

@@ -5,6 +5,7 @@
 #include "../../kb/Fixture.h"
 #include "../../support/FrameFixture.h"
 #include "../../support/OnScreenWaits.h"
+#include "../../support/RealInput.h"
 #include "../TraceRows.h"
 
 #include "LoopbackHttpServer.h"
@@ -26,6 +27,7 @@
 #include "platform/web/AddressGate.h"
 #include "platform/web/BrowserControl.h"
 #include "platform/web/FakeBrowserControl.h"
+#include "platform/web/WebEngineBrowserControl.h"
 #include "resources/SampleTemplates.h"
 #include "sources/BROWSER.h"
 #include "sources/HISTORYBOX.h"
@@ -46,8 +48,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -292,20 +297,29 @@ TEST_F(ReaderBrowser, AFetchedPageComesToTheTopWithTheFocus)
     EXPECT_EQ(m_driver.windows("BROWSER").size(), 1u);
 }
 
-// The engine's first page makes Qt re-create the frame's native window, and Qt drops the frame's
-// activation as it does, while the window system keeps the frame as its focus window. Not every
-// window manager hands the focus back: the frame asks for it again.
-TEST_F(ReaderBrowser, AnActivationQtDropsOnItsOwnComesBack)
+// The frame's native window is made once: the first page neither makes it anew (it would show
+// black for a moment and drop its activation) nor loses the keys the reader types as soon as the
+// page is there.
+TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindowAndTheKeysTypedAtOnce)
 {
+    m_server.addPage("/form.htm", "<html><head><title>Form</title></head><body>"
+                                  "<input id=\"field\" autofocus></body></html>");
     openFrame();
-    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
     QMainWindow* main = m_frame->mainWindow();
-    ASSERT_TRUE(waitFor([&] { return main->isActiveWindow() && browser.controlHasFocus(); }, onscreen::kWindow));
-    ASSERT_EQ(QGuiApplication::focusWindow(), main->windowHandle());
-
-    QApplication::setActiveWindow(nullptr);
-    EXPECT_TRUE(waitFor([&] { return main->isActiveWindow() && browser.controlHasFocus(); }, onscreen::kWindow));
+    const WId before = main->internalWinId();
+    sources::BROWSER& browser = openPage(m_server.url("/form.htm"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Form"; }));
+    ASSERT_TRUE(testsupport::realKeys({"v", "e", "l"}));
+    auto* control = dynamic_cast<web::WebEngineBrowserControl*>(&browser.oWebBrowser());
+    ASSERT_NE(control, nullptr);
+    const auto typed = std::make_shared<QString>(); // the answer may come after the test
+    EXPECT_TRUE(waitFor([&] {
+        control->view()->page()->runJavaScript(QStringLiteral("document.getElementById('field').value"),
+                                               [typed](const QVariant& value) { *typed = value.toString(); });
+        return *typed == "vel";
+    })) << "typed: " << typed->toStdString();
+    EXPECT_EQ(main->internalWinId(), before) << "the frame's window was made anew";
+    EXPECT_TRUE(main->isActiveWindow());
 }
 
 TEST_F(ReaderBrowser, TheAddressBoxStaysVisibleInAnEightHundredPixelFrame)
