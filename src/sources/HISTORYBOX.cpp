@@ -2,6 +2,7 @@
 
 #include "app/State.h"
 #include "platform/gui/ControlKinds.h"
+#include "platform/gui/KeysAndActivation.h"
 #include "platform/gui/Names.h"
 #include "platform/gui/Template.h"
 #include "sources/BROWSER.h"
@@ -69,6 +70,7 @@ HISTORYBOX::HISTORYBOX(BROWSER& browserWindow, QWidget* parent)
     box->setDuplicatesEnabled(true);
     box->setMaxVisibleItems(kUrlHistoryMax);
     box->installEventFilter(keys_.get());
+    gui::keys::keepReturn(box); // Return opens the typed address
     if (QLineEdit* edit = box->lineEdit())
         edit->installEventFilter(keys_.get());
 

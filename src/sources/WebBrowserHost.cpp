@@ -1,6 +1,7 @@
 #include "sources/WebBrowserHost.h"
 
 #include "platform/gui/ControlKinds.h"
+#include "platform/gui/KeysAndActivation.h"
 #include "platform/web/BrowserControl.h"
 #include "platform/web/BrowserControlFactory.h"
 
@@ -27,6 +28,7 @@ WebBrowserHost::WebBrowserHost(gui::Window& window, const gui::ControlSpec& spec
 {
     browser_->setObjectName(QStringLiteral("HTML"));
     widget()->layout()->addWidget(browser_);
+    gui::keys::keepReturn(widget()); // Return on a page is the page's
 }
 
 void registerWebBrowserKind()

@@ -1,13 +1,35 @@
 #include "platform/gui/DataWindow.h"
 
+#include "platform/gui/KeysAndActivation.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/Template.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace gui {
+
+namespace {
+
+// A child window of the frame: Tab and Shift+Tab move among its controls and those of the
+// frame's toolbar on show, round and round, and never into another child.
+class ChildFrame final : public QMdiSubWindow {
+public:
+    explicit ChildFrame(ShellWindow& frame) : frame_(&frame) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return frame_ ? keys::moveFocusInFrame(*frame_, next) : QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    QPointer<ShellWindow> frame_;
+};
+
+} // namespace
 
 DataWindow::DataWindow(Window* owner, const Template& windowTemplate)
     : Window(Flavour::Data, owner, &windowTemplate)
@@ -30,7 +52,9 @@ void DataWindow::makeWidgets()
         frame->build();
         auto* surface = new QWidget;
         surface->resize(clientSize);
-        auto* sub = frame->mdiArea()->addSubWindow(surface);
+        auto* sub = new ChildFrame(*frame);
+        sub->setWidget(surface);
+        frame->mdiArea()->addSubWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowIcon(QIcon());
         const QMargins margins = sub->contentsMargins();

@@ -1,6 +1,7 @@
 #include "platform/gui/ShellWindow.h"
 
 #include "platform/gui/Accelerator.h"
+#include "platform/gui/KeysAndActivation.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/StatusBar.h"
@@ -115,6 +116,22 @@ private:
     bool checkQueued_ = false;
 };
 
+// The frame's main window: Tab and Shift+Tab from its toolbar move among the controls of the
+// toolbar on show and of the active child, never into another child.
+class FrameWidget final : public QMainWindow {
+public:
+    explicit FrameWidget(ShellWindow& frame) : frame_(&frame) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return frame_ ? keys::moveFocusInFrame(*frame_, next) : QMainWindow::focusNextPrevChild(next);
+    }
+
+private:
+    QPointer<ShellWindow> frame_;
+};
+
 } // namespace
 
 ShellWindow::ShellWindow(Window* owner)
@@ -139,7 +156,7 @@ ShellWindow::~ShellWindow()
 
 void ShellWindow::makeWidgets()
 {
-    auto* main = new QMainWindow;
+    auto* main = new FrameWidget(*this);
     auto* area = new QMdiArea(main);
     area->setObjectName(QStringLiteral("canvas"));
     main->setCentralWidget(area);

@@ -4,6 +4,7 @@
 #include "platform/gui/ControlKinds.h"
 #include "platform/gui/ErrorDialog.h"
 #include "platform/gui/Exposure.h"
+#include "platform/gui/KeysAndActivation.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/Template.h"
@@ -217,6 +218,7 @@ Window::Window(Flavour flavour, Window* owner, const Template* windowTemplate)
     liveWindows().push_back(this);
     watchFocus();
     exposure::watch();
+    keys::watch();
 }
 
 Window::~Window()
@@ -1058,6 +1060,16 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const KeyEvent info{key->key(), key->text(), static_cast<int>(key->modifiers())};
         guarded(QStringLiteral("KEYDOWN"), [this, info] { KEYDOWN(info); });
+        // Return and Enter that no control took press the window's default button.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && watched == surface_ && !destroyed_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            bool dealt = false;
+            guarded(QStringLiteral("Return"), [this, &dealt] { dealt = keys::returnPressed(*this); });
+            if (dealt) {
+                key->accept();
+                return true;
+            }
+        }
         break;
     }
     case QEvent::MouseButtonPress: {

@@ -2,7 +2,10 @@
 
 namespace web {
 
-FakeBrowserControl::FakeBrowserControl(QWidget* parent) : BrowserControl(parent) {}
+FakeBrowserControl::FakeBrowserControl(QWidget* parent) : BrowserControl(parent)
+{
+    setFocusPolicy(Qt::StrongFocus); // takes the keyboard as the engine's page does
+}
 
 FakeBrowserControl::~FakeBrowserControl() = default;
 
