@@ -107,38 +107,43 @@ void topLevelWent(QWidget* gone)
     }, Qt::QueuedConnection);
 }
 
-// A child of the frame that was the active one went: the child beneath it, the topmost one shown
-// and not minimised, becomes the active child with the keyboard; with none, the frame's canvas
-// takes the keyboard.
+// A child of the frame that was the active one went: the child that lay beneath it (the topmost
+// of the others shown and not minimised, as they lay when it went) becomes the active child, with
+// the keyboard in it; with none, the frame's canvas takes the keyboard. A child shown since then
+// (one that opened in its place) keeps the activation it took.
 void childWent(QMdiSubWindow* gone)
 {
     QPointer<QMdiArea> area = gone->mdiArea();
     QPointer<QMdiSubWindow> went = gone;
-    const QWidget* goneId = gone; // only compared
-    QMetaObject::invokeMethod(qApp, [area, went, goneId] {
-        if (!area || (went && went->isVisible())) // back already: a child is hidden as it is maximised
+    std::vector<QPointer<QMdiSubWindow>> beneath; // topmost first
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if (*it != gone && (*it)->isVisible())
+            beneath.emplace_back(*it);
+    QMetaObject::invokeMethod(qApp, [area, went, beneath] {
+        if (!area || (went && went->isVisible() && went->mdiArea() == area)) // a child is hidden as it is maximised
             return;
-        QMdiSubWindow* active = area->activeSubWindow();
-        if (!active || active == goneId || !active->isVisible()) {
-            active = nullptr;
-            const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-            for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-                if (*it != goneId && (*it)->isVisible() && !(*it)->isMinimized()) {
-                    active = *it;
-                    break;
-                }
-            if (active)
-                area->setActiveSubWindow(active);
-        }
+        for (QMdiSubWindow* child : area->subWindowList())
+            if (child != went && child->isVisible()
+                && std::find(beneath.begin(), beneath.end(), child) == beneath.end())
+                return; // a child shown since
+        QMdiSubWindow* next = nullptr;
+        for (const QPointer<QMdiSubWindow>& child : beneath)
+            if (child && child->isVisible() && !child->isMinimized()) {
+                next = child;
+                break;
+            }
+        if (next && area->activeSubWindow() != next)
+            area->setActiveSubWindow(next);
         QWidget* focus = QApplication::focusWidget();
         const bool focusShown = focus && focus->isVisible() && focus->window() == area->window();
-        if (active && !(focusShown && active->isAncestorOf(focus))) {
-            QWidget* inside = active->widget() ? active->widget()->focusWidget() : nullptr;
+        if (next && !(focusShown && next->isAncestorOf(focus))) {
+            QWidget* inside = next->widget() ? next->widget()->focusWidget() : nullptr;
             if (!inside || !inside->isVisible())
-                inside = active->widget();
+                inside = next->widget();
             if (inside)
                 inside->setFocus(Qt::OtherFocusReason);
-        } else if (!active && !focusShown) {
+        } else if (!next && !focusShown) {
             area->setFocus(Qt::OtherFocusReason);
         }
     }, Qt::QueuedConnection);
@@ -212,12 +217,8 @@ private:
                 topLevelWent(widget);
             return;
         }
-        auto* sub = qobject_cast<QMdiSubWindow*>(widget);
-        if (!sub || !sub->mdiArea())
-            return;
-        const QWidget* focus = QApplication::focusWidget();
-        if (sub->mdiArea()->activeSubWindow() == sub || (focus && sub->isAncestorOf(focus)))
-            childWent(sub);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
+            childLeaving(sub);
     }
 };
 
@@ -274,6 +275,14 @@ bool moveFocusInFrame(ShellWindow& frame, bool next)
         target = at == stops.begin() ? stops.back() : *std::prev(at);
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void childLeaving(QMdiSubWindow* child)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (child->mdiArea() && child->isVisible()
+        && (child->mdiArea()->activeSubWindow() == child || (focus && child->isAncestorOf(focus))))
+        childWent(child);
 }
 
 void keepReturn(QWidget* widget)

@@ -12,6 +12,7 @@
 //   data windows as in dialogs; a focused push button is pressed itself; a multi-line edit, an
 //   open popup list and a control that gives Return a meaning of its own keep the key.
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace gui {
@@ -23,6 +24,10 @@ namespace gui::keys {
 
 // Installs the application-wide watch, once.
 void watch();
+
+// A child of the frame hides or leaves the frame: when it has the activation, the child beneath it
+// takes it once the event loop turns (the frame calls this before it takes a child out).
+void childLeaving(QMdiSubWindow* child);
 
 // Moves the focus in the frame to the next (or previous) control of the active child and of the
 // frame's toolbar on show, round and round. False when there is none to move to.

@@ -210,8 +210,10 @@ void ShellWindow::addChild(Window& child)
 void ShellWindow::removeChild(Window& child)
 {
     children_.erase(std::remove(children_.begin(), children_.end(), &child), children_.end());
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(child.frameWidget()); sub && mdiArea())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child.frameWidget()); sub && mdiArea()) {
+        keys::childLeaving(sub);
         mdiArea()->removeSubWindow(sub);
+    }
 }
 
 Window* ShellWindow::activeChild() const

@@ -9,16 +9,27 @@
 
 #include "../../support/ReaderScript.h"
 
+#include "compare/ALTTABCONTROL1_PAGE.h"
+#include "compare/PROBEYIELDALT.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/DialogWindow.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/RadioButton.h"
 #include "platform/gui/SaveAsDialog.h"
 #include "platform/net/Reachability.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTcpServer>
+
+#include <memory>
 
 namespace {
 
@@ -49,25 +60,86 @@ protected:
     QWidget* main() const { return m_frame->mainWindow(); }
     bool frameActive() const { return QApplication::activeWindow() == main(); }
 
-    // The window of that name is the active window.
+    // The window of that name is the active window (for a child of the frame: the active view of
+    // the active frame).
     std::function<bool()> activeWindowIs(const char* name) const
     {
         return [this, name] {
             gui::Window* window = m_driver.findWindow(name);
-            return window && window->isVisible() && QApplication::activeWindow() == window->frameWidget();
+            if (!window || !window->isVisible())
+                return false;
+            if (!window->frameWidget()->isWindow())
+                return frameActive() && m_frame->activeChild() == window;
+            return QApplication::activeWindow() == window->frameWidget();
         };
     }
-    static bool boxActive()
-    {
-        return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-    }
+    static bool boxActive() { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; }
     static bool menuOpen() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }
 
-    // A point of a control of a window, on the screen.
+    // A point of a control of a window on the screen: its middle, or its left end (where a
+    // radio button has its circle).
     QPoint centreOf(const char* window, const char* control) const
     {
         QWidget* widget = m_driver.window(window).control(control).widget();
         return widget->mapToGlobal(widget->rect().center());
+    }
+    QPoint leftOf(const char* window, const char* control) const
+    {
+        QWidget* widget = m_driver.window(window).control(control).widget();
+        return widget->mapToGlobal(QPoint(8, widget->height() / 2));
+    }
+
+    // The close box on the caption of a child of the frame (not maximised), on the screen.
+    QPoint closeBoxOf(const char* window) const
+    {
+        auto* child = qobject_cast<QMdiSubWindow*>(m_driver.window(window).frameWidget());
+        QStyleOptionTitleBar option;
+        option.initFrom(child);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = child->windowFlags();
+        option.titleBarState = static_cast<int>(child->windowState());
+        option.rect = QRect(0, 0, child->width(), child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
+        const QRect box = child->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, child);
+        return child->mapToGlobal(box.center());
+    }
+
+    // A compare view of the picker's first topic, the active view, with the keyboard in it.
+    compare::PROBEYIELDALT& openView()
+    {
+        EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, app::menuid::ProbePicker));
+        m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", 1);
+        auto* view = static_cast<compare::PROBEYIELDALT*>(m_driver.findWindow("PROBEYIELDALT"));
+        EXPECT_TRUE(view && waitFor([&] { return m_frame->activeChild() == view && frameActive(); }));
+        EXPECT_TRUE(waitFor([&] { return position(*view).startsWith("Member 1 of ") && !position(*view).endsWith(" of 1"); }))
+            << "a topic with two members or more: " << position(*view).toStdString();
+        return *view;
+    }
+    QString position(compare::PROBEYIELDALT& view) const
+    {
+        return m_driver.shown(view.focusedPage(), "SINGLELINEEDIT2");
+    }
+    bool viewHasTheKeys(compare::PROBEYIELDALT& view) const
+    {
+        return !QApplication::activeModalWidget() && frameActive() && m_frame->activeChild() == &view
+            && view.controlHasFocus();
+    }
+
+    // The last steps of a road: once WENT is gone and the view has the keyboard again, its page
+    // answers a key: Alt+L (its last member) or Alt+F (its first).
+    void viewAnswersAKey(ReaderScript& reader, compare::PROBEYIELDALT& view, std::function<bool()> went)
+    {
+        auto expected = std::make_shared<QString>();
+        reader
+            .act("the view has the keys again",
+                 [this, &view, went = std::move(went)] { return went() && viewHasTheKeys(view); },
+                 [this, &view, expected] {
+                     const QString now = position(view);
+                     const QString total = now.section(QLatin1Char(' '), 3, 3);
+                     const bool atFirst = now.startsWith("Member 1 ");
+                     *expected = QStringLiteral("Member %1 of %2").arg(atFirst ? total : QStringLiteral("1"), total);
+                     testsupport::realKeys({atFirst ? "alt+l" : "alt+f"});
+                 })
+            .expect("the view's page answers the key", [this, &view, expected] { return position(view) == *expected; });
     }
 };
 
@@ -91,6 +163,103 @@ TEST_F(KeysAndActivationOnScreen, AfterTheUpdateFailureBoxTheFrameHasTheKeys)
                   {"alt+h"})
             .keys("Alt+H opens the Help menu", [] { return menuOpen(); }, {"Escape"})
             .expect("the menu closes", [] { return !menuOpen(); });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+    }
+}
+
+// A window of the program that has the activation closes, whichever road the reader takes: the
+// view beneath, in the frame, has the keyboard again.
+struct ClosingRoad {
+    const char* meaning;
+    QStringList open;         // keys that bring the window up, the view active
+    const char* window;       // the window that comes up and takes the activation
+    std::function<void()> step; // what the reader then does in it, if anything
+    std::function<bool()> up; // the state that step brings about
+    QStringList close;        // keys that close the window
+    bool saveAs = false;      // the closing keys open the Save As dialog, which is cancelled
+};
+
+TEST_F(KeysAndActivationOnScreen, AWindowThatClosesLeavesTheKeysToTheViewBeneath)
+{
+    compare::PROBEYIELDALT& view = openView();
+    // The probe step: a word typed into the search dialog and searched with Return.
+    const auto searchWord = [] { testsupport::realKeys({"H", "e", "r", "e", "d", "i", "t", "y", "Return"}); };
+    const auto probeStepUp = [this, probeStep = activeWindowIs("BEGINNING")] {
+        gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
+        return probeStep() && page && page->isVisible() && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
+    };
+    const auto toAFile = [this] { testsupport::realClick(leftOf("TRANSFERFOCUSED", "TOFILE")); };
+    const auto toAFileChosen = [this] {
+        return m_driver.window("TRANSFERFOCUSED").control<gui::RadioButton>("TOFILE").isPressed();
+    };
+    const std::vector<ClosingRoad> roads = {
+        {"the about box, Return", {"alt+h", "a"}, "_HELPABOUT", {}, {}, {"Return"}},
+        {"the about box, Escape", {"alt+h", "a"}, "_HELPABOUT", {}, {}, {"Escape"}},
+        {"the about box, close box", {"alt+h", "a"}, "_HELPABOUT", {}, {}, {"alt+F4"}},
+        {"the update dialog, Return", {"alt+h", "e"}, "EL_UPDATE", {}, {}, {"Return"}},
+        {"the update dialog, Escape", {"alt+h", "e"}, "EL_UPDATE", {}, {}, {"Escape"}},
+        {"the update dialog, close box", {"alt+h", "e"}, "EL_UPDATE", {}, {}, {"alt+F4"}},
+        {"the transfer dialog, Escape", {"alt+u"}, "TRANSFERFOCUSED", {}, {}, {"Escape"}},
+        {"the transfer dialog, Cancel", {"alt+u"}, "TRANSFERFOCUSED", {}, {}, {"alt+c"}},
+        {"the transfer dialog, close box", {"alt+u"}, "TRANSFERFOCUSED", {}, {}, {"alt+F4"}},
+        {"the clipboard's message box, Return", {"alt+t"}, nullptr, {}, [] { return boxActive(); }, {"Return"}},
+        {"Save As cancelled", {"alt+u"}, "TRANSFERFOCUSED", toAFile, toAFileChosen, {"alt+n"}, true},
+        {"the search dialog, Escape", {"alt+i", "n"}, "INITIAL", {}, {}, {"Escape"}},
+        {"the search dialog, Cancel", {"alt+i", "n"}, "INITIAL", {}, {}, {"alt+c"}},
+        {"the search dialog, close box", {"alt+i", "n"}, "INITIAL", {}, {}, {"alt+F4"}},
+        {"the probe step, Cancel", {"alt+i", "n"}, "INITIAL", searchWord, probeStepUp, {"alt+c"}},
+        {"the probe step, close box", {"alt+i", "n"}, "INITIAL", searchWord, probeStepUp, {"alt+F4"}},
+    };
+    for (const ClosingRoad& road : roads) {
+        SCOPED_TRACE(road.meaning);
+        ReaderScript reader;
+        reader.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, road.open);
+        if (road.window)
+            reader.expect(QStringLiteral("%1 is the active window").arg(road.window), activeWindowIs(road.window));
+        if (road.step)
+            reader.act("the reader's step in the window", [] { return true; }, road.step);
+        if (road.up)
+            reader.expect("the window is ready to close", road.up);
+        reader.keys("the window closes", [] { return true; }, road.close);
+        if (road.saveAs)
+            reader.keys("the Save As dialog is up",
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeWindow()) != nullptr; }, {"Escape"});
+        const char* went = road.window;
+        viewAnswersAKey(reader, view, [this, went] { return !went || !m_driver.findWindow(went); });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+    }
+}
+
+// The navigator, a view of its own among the frame's children, reached through the search dialog
+// and the probe step, and closed by its Cancel or by its close box: the view beneath it
+// has the keyboard again.
+TEST_F(KeysAndActivationOnScreen, TheNavigatorClosedLeavesTheKeysToTheViewBeneath)
+{
+    compare::PROBEYIELDALT& view = openView();
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
+        ReaderScript reader;
+        reader.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, {"alt+i", "n"})
+            .keys("the search dialog is up", activeWindowIs("INITIAL"), {"H", "e", "r", "e", "d", "i", "t", "y", "Return"})
+            .act("the probe step lists terms",
+                 [this, probeStep = activeWindowIs("BEGINNING")] {
+                     gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
+                     return probeStep() && page && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
+                 },
+                 [this] {
+                     QListWidget* list = m_driver.window("FOCUSEDPROBES").control<gui::ListBox>("LISTBOX1").list();
+                     testsupport::realClick(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
+                 })
+            .keys("a term is chosen",
+                  [this] { return m_driver.window("FOCUSEDPROBES").control("PROBEBUTTON").widget()->isEnabled(); },
+                  {"alt+p"})
+            .act("the navigator is the active view", activeWindowIs("AFFILLSTART"), [this, byCloseBox] {
+                if (byCloseBox)
+                    testsupport::realClick(closeBoxOf("AFFILLSTART"));
+                else
+                    testsupport::realKeys({"alt+c"});
+            });
+        viewAnswersAKey(reader, view, [this] { return !m_driver.findWindow("AFFILLSTART"); });
         ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
     }
 }
