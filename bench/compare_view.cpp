@@ -91,20 +91,8 @@ std::unique_ptr<xbase::Table> open(const fs::path& folder, const kb::TableLayout
     return table;
 }
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_compare_view";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_OpenView(benchmark::State& bench)
 {
-    application();
     static const Generated base;
     gui::registerAll();
     compare::registerCompareWindows();
@@ -148,3 +136,18 @@ void BM_OpenView(benchmark::State& bench)
 BENCHMARK(BM_OpenView)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
+
+// The application lives in main's scope, as the program's does, and not among the exit
+// handlers, where the engine's clean-up would meet thread storage already freed.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

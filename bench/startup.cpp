@@ -122,20 +122,16 @@ double inMemoryTableBytes()
     return total;
 }
 
-// The program's process as start-up finds it: a QApplication on the offscreen platform, every
-// class registered, a clock that moves on at once when the start-up page holds, no beep.
+// The program's process as start-up finds it: the QApplication that main() makes (on the
+// offscreen platform), every class registered, a clock that moves on at once when the start-up
+// page holds, no beep. The time counts from the making of the application.
+double applicationMs = 0;
 double prepareMs = 0;
 
 void prepare()
 {
     static bool done = [] {
         const auto began = std::chrono::steady_clock::now();
-        static int argc = 1;
-        static char name[] = "bench_startup";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication application(argc, argv);
         static rtl::ManualClock clock;
         rtl::setClock(&clock);
         gui::setToneFunction([](int, int) {});
@@ -144,7 +140,8 @@ void prepare()
         compare::registerCompareWindows();
         sources::registerSourcesWindows();
         splash::registerSplashWindows();
-        prepareMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        prepareMs = applicationMs
+                    + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
         return true;
     }();
     (void)done;
@@ -220,3 +217,22 @@ void BM_Loaders(benchmark::State& bench)
 BENCHMARK(BM_Loaders)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
+
+// The application lives in main's scope, as the program's does: made before the benchmarks and
+// ended after them, once their windows and tables are gone, and not among the exit handlers,
+// where the engine's clean-up would meet thread storage already freed.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto began = std::chrono::steady_clock::now();
+    QApplication application(argc, argv);
+    applicationMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    clearRun();
+    return 0;
+}

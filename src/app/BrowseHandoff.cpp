@@ -4,6 +4,7 @@
 #include "app/State.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
+#include "platform/gui/StatusBar.h"
 #include "platform/web/AddressGate.h"
 
 #include <QUrl>
@@ -25,12 +26,25 @@ bool isOpenableAddress(std::string_view address)
     return web::isAllowedPage(url) && url.scheme().compare(QLatin1String("about"), Qt::CaseInsensitive) != 0;
 }
 
+QString refusedAddressText(const QString& address)
+{
+    return QStringLiteral("Velmoran cannot open this address: %1").arg(address);
+}
+
+void showRefusedAddress(const QString& address)
+{
+    gui::ShellWindow* frame = state().oMainShell.data();
+    if (frame && frame->statusBar())
+        frame->statusBar()->setMessage(refusedAddressText(address));
+}
+
 namespace {
 
 bool checkAddress(const std::string& address)
 {
     if (isOpenableAddress(address))
         return true;
+    showRefusedAddress(QString::fromStdString(address));
     gui::messageBox(state().oMainShell.data(), QString::fromUtf8("Velmoran\u00AE"),
                     QStringLiteral("Velmoran cannot open this address:\n\n%1\n\nIt opens web pages (http and "
                                    "https) and its own pages.")

@@ -31,8 +31,15 @@ QString localPagesFolder();
 bool isOpenableAddress(std::string_view address);
 
 // Puts ADDRESS in cUrlToLoad when it may be opened and answers true; otherwise says so in a
-// message box above the frame, leaves cUrlToLoad as it was and answers false.
+// message box above the frame and in its status bar, leaves cUrlToLoad as it was and answers
+// false.
 bool setUrlToLoad(std::string address);
+
+// The one message for an address that is not opened, whoever refused it (the hand-off, the
+// browser control's gate or the engine): "Velmoran cannot open this address: ADDRESS".
+QString refusedAddressText(const QString& address);
+// Shows that message in the frame's status bar.
+void showRefusedAddress(const QString& address);
 
 // Checks cUrlToLoad, then takes the road's steps. Answers whether the frame was asked for a
 // browser window (false when the address was refused or there is no frame).

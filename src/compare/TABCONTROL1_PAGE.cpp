@@ -13,6 +13,7 @@
 #include "platform/gui/Resources.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/rtl/Text.h"
+#include "platform/xbase/Nfc.h"
 
 #include <QIcon>
 
@@ -137,7 +138,8 @@ void TABCONTROL1_PAGE2::EDITCHANGE(const gui::ControlEvent& event)
 {
     gui::DataWindow::EDITCHANGE(event);
     auto& g = app::state();
-    const auto window = seekWindow(g.aProbeTerms, control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString());
+    const auto window =
+        seekWindow(g.aProbeTerms, xbase::composed(control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString()));
     g.aSeekList = window.lines;
     control("PROBESYSTEMBUTTON").disable();
     fillSeekList();

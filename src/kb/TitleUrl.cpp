@@ -1,6 +1,7 @@
 #include "kb/TitleUrl.h"
 
 #include "platform/rtl/Text.h"
+#include "platform/xbase/Nfc.h"
 
 namespace kb {
 
@@ -23,7 +24,8 @@ TitleUrl splitTitleUrl(std::string_view text)
 std::optional<std::string> composeTitleUrl(std::string_view title, std::string_view url,
                                            int width)
 {
-    const std::string cleanTitle = rtl::alltrim(title);
+    // The title is cut by the characters the row will hold: counted in composed form.
+    const std::string cleanTitle = rtl::alltrim(xbase::composed(title));
     const std::string cleanUrl = rtl::alltrim(url);
     const auto urlLength = static_cast<long long>(rtl::length(cleanUrl));
     const long long room = width - urlLength - static_cast<long long>(kSeparator.size());

@@ -10,6 +10,7 @@
 #include "platform/rtl/DateText.h"
 #include "platform/rtl/Text.h"
 #include "platform/web/AddressGate.h"
+#include "platform/xbase/Nfc.h"
 #include "platform/xbase/Table.h"
 #include "resources/DisciplinaryTemplates.h"
 #include "sources/DiscLinkTable.h"
@@ -59,7 +60,8 @@ ADD_ADDITION::ADD_ADDITION(gui::Window* ownerWindow) : gui::DataDialog(ownerWind
 
 void ADD_ADDITION::ADDBUTTON()
 {
-    const std::string description = control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString();
+    // In composed form, as the row will hold it: each letter counts once however it was typed.
+    const std::string description = xbase::composed(control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString());
     const std::string url = control<gui::SingleLineEdit>("SINGLELINEEDIT2").text().toStdString();
     gui::Window* ownerWindow = owner();
 

@@ -1,5 +1,6 @@
 #include "sources/BROWSER.h"
 
+#include "app/BrowseHandoff.h"
 #include "app/Images.h"
 #include "app/MAINMENU.h"
 #include "app/MenuIds.h"
@@ -121,7 +122,7 @@ void BROWSER::connectControl()
     // link or an address led nowhere. The pointer is on the link just clicked, and moves on: the
     // report stays until a page starts loading, whatever links the pointer passes meanwhile.
     connect(control, &web::BrowserControl::NavigationRefused, this, [this](const QString& url) {
-        HTMLSTATUSTEXTCHANGE(QStringLiteral("Velmoran cannot open this address: %1").arg(url));
+        app::showRefusedAddress(url);
         refusalShown_ = true;
     });
 }

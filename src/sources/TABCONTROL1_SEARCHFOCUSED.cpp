@@ -9,6 +9,7 @@
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/rtl/Text.h"
+#include "platform/xbase/Nfc.h"
 #include "resources/JournalTemplates.h"
 #include "sources/TABCONTROL1_SCANFOCUSED.h"
 
@@ -62,7 +63,7 @@ void TermSeekPage::fillList()
 void TermSeekPage::EDITCHANGE(const gui::ControlEvent& event)
 {
     gui::DataWindow::EDITCHANGE(event);
-    const std::string text = control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString();
+    const std::string text = xbase::composed(control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString());
     aShownTerms = seekWindow(journalTerms(focused_), text);
     if (aShownTerms.empty())
         control("FETCHBUTTON").disable();

@@ -12,6 +12,7 @@
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/rtl/Text.h"
+#include "platform/xbase/Nfc.h"
 #include "resources/DisciplinaryTemplates.h"
 #include "sources/ADD_ADDITION.h"
 #include "sources/DiscLinkTable.h"
@@ -48,10 +49,10 @@ void endDiscWindow(gui::Window& page)
         discWindow->endWindow();
 }
 
-// The seek text: trailing blanks removed, the first character in upper case.
+// The seek text: in composed form, trailing blanks removed, the first character in upper case.
 std::string seekText(const QString& typed)
 {
-    QString text = QString::fromStdString(rtl::rtrim(typed.toStdString()));
+    QString text = QString::fromStdString(rtl::rtrim(xbase::composed(typed.toStdString())));
     if (!text.isEmpty())
         text = text.left(1).toUpper() + text.mid(1);
     return text.toStdString();

@@ -5,6 +5,7 @@
 #include "platform/gui/PushButton.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/SingleLineEdit.h"
+#include "platform/xbase/Nfc.h"
 #include "wizards/AffiliationSearch.h"
 #include "wizards/Frame.h"
 
@@ -50,7 +51,7 @@ void INITIAL::EDITCHANGE(const gui::ControlEvent& event)
 {
     gui::DataDialog::EDITCHANGE(event);
     const QString text = control<gui::SingleLineEdit>("SINGLELINEEDIT1").text();
-    app::state().cWizardTerm = text.toStdString();
+    app::state().cWizardTerm = xbase::composed(text.toStdString());
     control("SEARCHBUTTON").enable(!text.trimmed().isEmpty());
 }
 
@@ -60,7 +61,7 @@ void INITIAL::SEARCHBUTTON()
     setBusyPointer(true);
     setStatusText(QStringLiteral("Searching for possible affiliating terms."));
     startWizardProgress();
-    s.cWizardTerm = control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString();
+    s.cWizardTerm = xbase::composed(control<gui::SingleLineEdit>("SINGLELINEEDIT1").text().toStdString());
 
     AffiliationSearch search(s, s.cWizardTerm);
     search.computeCaseVariants();

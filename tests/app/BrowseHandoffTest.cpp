@@ -7,6 +7,8 @@
 #include "app/MenuIds.h"
 #include "app/WindowsByName.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 
 #include <QDir>
@@ -124,6 +126,8 @@ TEST_F(Handoff, ARefusedAddressGetsAMessageAndNothingOpensOrChanges)
     ASSERT_EQ(driver.boxes().size(), 2u);
     EXPECT_TRUE(driver.boxes().front().text.contains(QStringLiteral("file:///etc/passwd")));
     EXPECT_EQ(driver.boxes().front().owner, frame);
+    EXPECT_EQ(frame->statusBar()->message(), "Velmoran cannot open this address: file:///etc/passwd")
+        << "the status bar says what every refusal says";
     EXPECT_EQ(frame->menu(), before);
     EXPECT_EQ(newestBrowser(), nullptr);
 }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 
@@ -352,29 +353,44 @@ TEST_F(Startup, AMissingTableAnsweredWithRetryIsOpenedOnceItIsBack)
 
 TEST_F(Startup, AnyOtherAnswerClosesWhatIsOpenAndEndsTheRunBeforeTheFrame)
 {
+    const auto remove = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
+    // The root page's key count one lower: a key, and all below the child after it, are lost.
+    const auto dropLastRootKey = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        const std::size_t root = static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8;
+        ASSERT_NE(bytes[root], 0);
+        --bytes[root];
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
     struct Case {
         const char* meaning;
-        const char* removed;
-        const char* named;
+        const char* file;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* said; // in the error, after the file's name
     };
     const Case cases[] = {
-        {"a missing table", "PELK.DBF", "PELK.DBF"},
-        {"a missing index", "Masten.NTX", "Masten.NTX"},
+        {"a missing table", "PELK.DBF", remove, "does not exist"},
+        {"a missing index", "Masten.NTX", remove, "is missing"},
+        {"an index that leaves records out", "Galdur.NTX", dropLastRootKey, "is the first it leaves out"},
     };
     for (const Case& c : cases) {
         app::resetState();
         starttest::FixtureBase kb;
-        std::filesystem::remove(kb.file(c.removed));
+        c.spoil(kb.file(c.file));
         const std::size_t before = driver.errors().size();
         driver.answerNextError(gui::ErrorChoice::Ignore);
         EXPECT_THROW(app::START(hooks(kb)), gui::ProgramEnded) << c.meaning;
         ASSERT_EQ(driver.errors().size(), before + 1) << c.meaning;
-        EXPECT_TRUE(driver.errors().back().what.contains(QString::fromLatin1(c.named)))
+        EXPECT_TRUE(driver.errors().back().what.contains(QString::fromLatin1(c.file)))
+            << c.meaning << ": " << driver.errors().back().what.toStdString();
+        EXPECT_TRUE(driver.errors().back().what.contains(QString::fromLatin1(c.said)))
             << c.meaning << ": " << driver.errors().back().what.toStdString();
         EXPECT_TRUE(openTables().empty()) << c.meaning;
         EXPECT_EQ(frame(), nullptr) << c.meaning;
     }
-    EXPECT_EQ(splashes.size(), 2u) << "both stops come after the page";
+    EXPECT_EQ(splashes.size(), 3u) << "the stops come after the page";
 }
 
 // --- the error log -------------------------------------------------------------------------

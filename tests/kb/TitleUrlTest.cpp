@@ -48,6 +48,8 @@ TEST(TitleUrl, ComposeKeepsTheUrlWhole)
         {"URL longer than the field", "Title", std::string(300, 'u'), 256, std::nullopt},
         {"empty title", "", "http://a.example", 256, " | http://a.example"},
         {"characters, not bytes", "\xC3\xA9t\xC3\xA9s", "http://u", 14, "\xC3\xA9t\xC3\xA9 | http://u"},
+        {"characters as stored: accents typed apart are composed", "e\u0301te\u0301s", "http://u", 14,
+         "\xC3\xA9t\xC3\xA9 | http://u"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kb::composeTitleUrl(c.title, c.url, c.width), c.text) << c.meaning;

@@ -72,6 +72,9 @@ TEST_F(AddAddition, TextsAreStoredAsTypedApartFromTheTrimming)
         {"blanks only", "   ", "http://127.0.0.1/x", "5:| http://127.0.0.1/x", ""},
         {"a bar in the description", "Tea | coffee", "http://127.0.0.1/tea", "5:Tea | coffee | http://127.0.0.1/tea",
          "Tea | coffee"},
+        {"accents typed apart are stored as the letters they make",
+         QString::fromUtf8("Cafe\u0301 Zu\u0308rich"), "http://127.0.0.1/cafe",
+         QString::fromUtf8("5:Caf\u00E9 Z\u00FCrich | http://127.0.0.1/cafe"), QString::fromUtf8("Caf\u00E9 Z\u00FCrich")},
     };
     QStringList own; // the additions so far, listed first in record order
     for (const Case& c : cases) {
@@ -197,6 +200,25 @@ TEST_F(AddAddition, ADescriptionAndAddressTooLongTogetherAreRefusedWithACountTha
         EXPECT_EQ(rows.last(), "5:" + c.storedDescription + " | " + c.storedUrl);
         EXPECT_EQ(rows.last().size(), 2 + 256) << "the row is full";
     }
+}
+
+// A letter typed as a base letter and a combining accent takes one character of the row, as it
+// is stored: the count asked for counts it once.
+TEST_F(AddAddition, ALetterTypedWithItsAccentApartCountsOnceTowardsTheRow)
+{
+    const QString host = QStringLiteral("http://127.0.0.1/");
+    const QString apart = QString::fromUtf8("e\u0301");
+    gui::Window& dialog = dialogFromDisc();
+    fill(dialog, apart.repeated(30), host + QString(210, 'p'));
+    m_driver.click(dialog, "ADDBUTTON");
+    m_driver.settle();
+    ASSERT_FALSE(m_driver.boxes().empty());
+    EXPECT_EQ(m_driver.boxes().back().text, QStringLiteral("The description and the address are too long to be kept "
+                                                           "together. Please remove 4 character(s) from the description."));
+    fill(dialog, apart.repeated(26), host + QString(210, 'p'));
+    m_driver.click(dialog, "ADDBUTTON");
+    m_driver.settle();
+    EXPECT_EQ(traceRows(), QStringList{"5:" + QString(QChar(0x00E9)).repeated(26) + " | " + host + QString(210, 'p')});
 }
 
 // The tables are Windows-1252: a description may lose characters to "?", but the address is

@@ -48,8 +48,8 @@ signals:
     // The page's title changed.
     void TitleChange(const QString& text);
     // The control refused to show the address (outside the address gate), whoever asked for
-    // it: the window, a link or form in the page, a redirect or a script. The page on view
-    // stays.
+    // it: the window, a link or form in the page, a redirect or a script; or the engine refused
+    // a link or form of a web page by itself. The page on view stays.
     void NavigationRefused(const QString& url);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/web/WebEngineBrowserControl.h"
 
 #include "platform/web/AddressGate.h"
+#include "platform/web/EngineRefusalWatch.h"
 
 #include <QList>
 #include <QOpenGLWidget>
@@ -10,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
@@ -22,12 +25,20 @@ namespace {
 using Refusal = std::function<void(const QUrl&)>;
 
 // The page shows only what the gate allows as a page; a frame inside it what the gate allows
-// as a part.
+// as a part. What the engine refuses by itself the reader hears of too (EngineRefusalWatch.h).
 class GatedPage final : public QWebEnginePage {
 public:
     GatedPage(QWebEngineProfile* profile, QObject* parent, Refusal refused)
         : QWebEnginePage(profile, parent), m_refused(std::move(refused))
     {
+        QWebEngineScript watch;
+        watch.setName(QStringLiteral("refusal-watch"));
+        watch.setWorldId(QWebEngineScript::ApplicationWorld);
+        watch.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        watch.setRunsOnSubFrames(true);
+        watch.setSourceCode(m_watch.scriptSource());
+        scripts().insert(watch);
+        connect(this, &QWebEnginePage::loadStarted, this, [this] { m_watch.forget(); });
     }
 
     // Loads URL in this page when the gate allows it as a page, else reports the refusal: the
@@ -69,6 +80,16 @@ protected:
         return false;
     }
 
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override
+    {
+        const EngineRefusalWatch::Reading reading = m_watch.read(message);
+        if (!reading.refused.isEmpty())
+            m_refused(QUrl(reading.refused));
+        if (!reading.note)
+            QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+
     // A page that asks for a new window (a link with a target, a script) gets a stand-in page
     // that shows nothing: the address it was asked for opens in this page, through the gate,
     // so the reader stays in the browser window instead of losing the link.
@@ -76,6 +97,7 @@ protected:
 
 private:
     Refusal m_refused;
+    EngineRefusalWatch m_watch;
     QList<QUrl> m_refusedPages;    // refused here; the engine may still start their loads
     QList<QUrl> m_unreportedLoads; // loads of refused addresses under way
 };

@@ -7,7 +7,8 @@
 // itself (the engine runs a javascript: address without asking the page), the page refuses
 // every other navigation outside the gate (links, forms, redirects, scripts, new windows,
 // the engine's own history), and a request interceptor blocks the parts of a page that the
-// gate keeps out (local files, the program's resources).
+// gate keeps out (local files, the program's resources). A link or form that the engine
+// refuses by itself is reported as the gate's refusals are (EngineRefusalWatch.h).
 
 #include "platform/web/BrowserControl.h"
 

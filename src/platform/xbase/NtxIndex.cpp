@@ -64,13 +64,14 @@ NtxIndex::NtxIndex(const std::filesystem::path& path, const std::vector<DbfField
     default:
         throw Error(name, "the key field " + field->def.name + " is neither character nor numeric");
     }
-    load(bytes, header.root, header.maxItems, header.itemSize, recordCount);
+    load(bytes, header, recordCount);
 }
 
-void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxItems, int itemSize,
-                    std::uint32_t recordCount)
+void NtxIndex::load(const std::vector<char>& file, const NtxHeader& header, std::uint32_t recordCount)
 {
     const std::string name = m_path.string();
+    const int maxItems = header.maxItems;
+    const int itemSize = header.itemSize;
     const std::size_t pages = file.size() / ntx::kPageSize;
     // WHAT names the pointer: "the root page", "page P: the child page of key K".
     const auto checkPage = [&](std::uint32_t offset, const std::string& what) {
@@ -88,6 +89,14 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
     };
     const std::size_t slotsStart = ntx::kOffsetsAt + 2 * (std::size_t(maxItems) + 1);
     std::vector<bool> visited(pages, false);
+    // An index names every record of its table once (the table is never appended to or re-keyed
+    // while it is attached), and all its leaves lie at one depth: a page that lost a key or a
+    // child, or a pointer bent to another page, shows as a record left out or named twice, or
+    // as a leaf at another depth. Such an index would hide records without a word. A unique
+    // index names only the first record of each key, so it may name fewer.
+    std::vector<std::uint32_t> namedOn(std::size_t(recordCount) + 1, 0); // record -> page naming it
+    std::size_t leafDepth = 0;     // of the first leaf met; the root is at depth 1
+    std::uint32_t firstLeaf = 0;
 
     struct Frame {
         const char* page;
@@ -140,10 +149,21 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
             throw Error(name, "page " + std::to_string(offset) + " is neither a leaf nor an inner page: "
                                   + has(0, first) + ", " + has(i, child));
         }
+        const std::size_t depth = stack.size() + 1;
+        if (first == 0) {
+            if (leafDepth == 0) {
+                leafDepth = depth;
+                firstLeaf = offset;
+            } else if (depth != leafDepth) {
+                throw Error(name, "the leaves lie at different depths: page " + std::to_string(firstLeaf)
+                                      + " at depth " + std::to_string(leafDepth) + ", page " + std::to_string(offset)
+                                      + " at depth " + std::to_string(depth));
+            }
+        }
         stack.push_back({page, count, 0, false});
     };
 
-    enter(root, "the root page");
+    enter(header.root, "the root page");
     bool unordered = false;
     while (!stack.empty()) {
         Frame& f = stack.back();
@@ -169,6 +189,12 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
                 throw Error(name, "the index names record " + std::to_string(recNo) + " of a table of "
                                       + std::to_string(recordCount) + " records");
             }
+            const auto pageOffset = static_cast<std::uint32_t>(f.page - file.data());
+            if (namedOn[recNo] != 0) {
+                throw Error(name, "the index names record " + std::to_string(recNo) + " twice: on page "
+                                      + std::to_string(namedOn[recNo]) + " and on page " + std::to_string(pageOffset));
+            }
+            namedOn[recNo] = pageOffset;
             const char* key = item + ntx::kKeyAt;
             if (!m_recNos.empty()) {
                 const int order = std::memcmp(this->key(m_recNos.size() - 1).data(), key, std::size_t(m_keyLength));
@@ -182,6 +208,14 @@ void NtxIndex::load(const std::vector<char>& file, std::uint32_t root, int maxIt
         }
         ++f.next;
         f.childDone = false;
+    }
+
+    if (!header.unique && m_recNos.size() != recordCount) {
+        // Every key names a record of the table, none twice: some records have no key.
+        const auto missing = std::find(namedOn.begin() + 1, namedOn.end(), 0u) - namedOn.begin();
+        throw Error(name, "the index names " + std::to_string(m_recNos.size()) + " of the "
+                              + std::to_string(recordCount) + " records of the table; record "
+                              + std::to_string(missing) + " is the first it leaves out");
     }
 
     if (unordered) {
@@ -231,7 +265,6 @@ std::size_t NtxIndex::positionOf(std::uint32_t recNo) const
         for (const auto r : m_recNos)
             highest = std::max(highest, r);
         m_positions.assign(std::size_t(highest) + 1, 0);
-        // The first position holding a record wins, should a damaged index hold it twice.
         for (std::size_t pos = m_recNos.size(); pos-- > 0;)
             m_positions[m_recNos[pos]] = static_cast<std::uint32_t>(pos + 1);
     }

@@ -14,12 +14,16 @@
 
 namespace xbase::detail {
 
+struct NtxHeader;
+
 class NtxIndex final {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Loads the index at PATH for a table with FIELDS and RECORDCOUNT records. A damaged index,
     // or one whose key is not a character or numeric field of the table, raises xbase::Error.
+    // An index that does not name each of the RECORDCOUNT records exactly once (a unique index:
+    // at most once), or whose leaves lie at different depths, is damaged.
     NtxIndex(const std::filesystem::path& path, const std::vector<DbfField>& fields,
              std::uint32_t recordCount);
 
@@ -42,8 +46,7 @@ public:
     std::size_t positionOf(std::uint32_t recNo) const;
 
 private:
-    void load(const std::vector<char>& file, std::uint32_t root, int maxItems, int itemSize,
-              std::uint32_t recordCount);
+    void load(const std::vector<char>& file, const NtxHeader& header, std::uint32_t recordCount);
 
     std::filesystem::path m_path;
     std::size_t m_field = 0;

@@ -1,5 +1,8 @@
 #include "platform/xbase/Windows1252.h"
 
+#include "platform/xbase/Nfc.h"
+#include "platform/xbase/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -178,54 +181,13 @@ std::string toWindows1252(std::string_view utf8)
 {
     if (isAscii(utf8))
         return std::string(utf8);
+    // Composed first, so that a letter typed with combining accents is the one character the
+    // code page holds.
+    const std::u32string text = composed(detail::fromUtf8(utf8));
     std::string out;
-    out.reserve(utf8.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t n = utf8.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned b = s[i];
-        if (b < 0x80) {
-            out.push_back(char(b));
-            ++i;
-            continue;
-        }
-        // The sequence this lead byte opens, with the range its second byte must fall in
-        // (which rules out overlong forms, surrogates and code points past U+10FFFF).
-        int len = 0;
-        char32_t cp = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2, cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3, cp = b & 0x0F;
-            low = b == 0xE0 ? 0xA0 : 0x80;
-            high = b == 0xED ? 0x9F : 0xBF;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4, cp = b & 0x07;
-            low = b == 0xF0 ? 0x90 : 0x80;
-            high = b == 0xF4 ? 0x8F : 0xBF;
-        }
-        if (len == 0) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        // A malformed sequence gives one '?' for the bytes read so far; the byte that broke
-        // it starts afresh.
-        int taken = 1;
-        for (; taken < len && i + taken < n; ++taken) {
-            const unsigned c = s[i + taken];
-            if (c < low || c > high)
-                break;
-            low = 0x80;
-            high = 0xBF;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        out.push_back(taken == len ? byteOf(cp) : '?');
-        i += taken;
-    }
+    out.reserve(text.size());
+    for (const char32_t cp : text)
+        out.push_back(byteOf(cp));
     return out;
 }
 

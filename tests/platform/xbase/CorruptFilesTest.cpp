@@ -250,6 +250,89 @@ TEST(CorruptFiles, ADamagedPageTreeIsAnErrorNamingTheFileAndTheFault)
     }
 }
 
+// The record number of key I of PAGE.
+std::uint32_t recAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return get32(ntx, childAt(ntx, page, i) + 4); }
+
+// Small damage that leaves a sound page tree which names fewer records, or one twice, or whose
+// leaves lie at different depths: each used to load and hide records from every walk and seek.
+// TREE holds records 1 to 200 in key order, so the first record left out is the lowest.
+TEST(CorruptFiles, AnIndexThatDoesNotNameEachRecordOnceIsAnErrorNamingTheFault)
+{
+    struct Case {
+        const char* meaning;
+        std::function<void(std::string&)> damage;
+        std::function<std::string(const std::string&)> problem; // from the undamaged file
+    };
+    const auto leftOut = [](std::size_t named, std::uint32_t first) {
+        return "the index names " + std::to_string(named) + " of the 200 records of the table; record "
+               + std::to_string(first) + " is the first it leaves out";
+    };
+    const Case cases[] = {
+        {"the root's key count lowered by one: its last key and the child after it are lost",
+         [](std::string& b) { put16(b, treeRoot(b), std::uint16_t(keyCount(b, treeRoot(b)) - 1)); },
+         [&](const std::string& b) {
+             const std::uint32_t root = treeRoot(b);
+             const std::uint32_t lastChild = get32(b, childAt(b, root, keyCount(b, root)));
+             return leftOut(200 - 1 - keyCount(b, lastChild), recAt(b, root, keyCount(b, root) - 1));
+         }},
+        {"a leaf's key count lowered by one",
+         [](std::string& b) { put16(b, firstLeaf(b), std::uint16_t(keyCount(b, firstLeaf(b)) - 1)); },
+         [&](const std::string& b) { return leftOut(199, recAt(b, firstLeaf(b), keyCount(b, firstLeaf(b)) - 1)); }},
+        {"the header's root pointed at the first leaf",
+         [](std::string& b) { put32(b, 4, firstLeaf(b)); },
+         [&](const std::string& b) { return leftOut(keyCount(b, firstLeaf(b)), recAt(b, treeRoot(b), 0)); }},
+        {"every child of the root set to 0: the root reads as a leaf",
+         [](std::string& b) {
+             for (std::size_t i = 0; i <= keyCount(b, treeRoot(b)); ++i)
+                 put32(b, childAt(b, treeRoot(b), i), 0);
+         },
+         [&](const std::string& b) { return leftOut(keyCount(b, treeRoot(b)), 1); }},
+        {"a leaf key's record number set to its neighbour's",
+         [](std::string& b) { put32(b, childAt(b, firstLeaf(b), 1) + 4, recAt(b, firstLeaf(b), 0)); },
+         [](const std::string& b) {
+             const std::string leaf = std::to_string(firstLeaf(b));
+             return "the index names record " + std::to_string(recAt(b, firstLeaf(b), 0)) + " twice: on page " + leaf
+                    + " and on page " + leaf;
+         }},
+        {"a leaf pushed one level down, under an inner page of its own added to the file",
+         [](std::string& b) {
+             const auto added = static_cast<std::uint32_t>(b.size());
+             const std::uint32_t leaf = firstLeaf(b);
+             b.append(kPageSizeForTest, '\0');
+             for (std::size_t i = 0; i <= 76; ++i)
+                 put16(b, added + 2 + 2 * i, static_cast<std::uint16_t>(kTreeSlots + i * kTreeItem));
+             put32(b, added + kTreeSlots, leaf); // no keys, only the child after them
+             put32(b, childAt(b, treeRoot(b), 0), added);
+         },
+         [](const std::string& b) {
+             return "the leaves lie at different depths: page " + std::to_string(firstLeaf(b)) + " at depth 3, page "
+                    + std::to_string(get32(b, childAt(b, treeRoot(b), 1))) + " at depth 2";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        TempFolder dir;
+        makeTreeTable(dir);
+        const std::string original = readBytes(dir / "TREE.NTX");
+        ASSERT_GE(keyCount(original, treeRoot(original)), 2u) << "the index is a root over leaves";
+        {
+            auto t = Table::open(dir.path(), "TREE.DBF");
+            ASSERT_TRUE(t->setIndex("TREE")) << "the undamaged index loads";
+        }
+        std::string bytes = original;
+        c.damage(bytes);
+        writeBytes(dir / "TREE.NTX", bytes);
+        auto t = Table::open(dir.path(), "TREE.DBF");
+        try {
+            t->setIndex("TREE");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::filesystem::path(e.file()).filename(), "TREE.NTX") << e.what();
+            EXPECT_EQ(e.problem(), c.problem(original));
+        }
+    }
+}
+
 // Random damage to every file: the layer answers with an Error or with data, nothing else.
 TEST(CorruptFiles, RandomDamageNeverCrashes)
 {

@@ -1,11 +1,17 @@
 // The independent readers and writers: dbfread reads what the writer wrote, and the reader
 // reads what python3-dbf wrote (its 'clp' table type, which stores character fields over 255).
+// Python's unicodedata is the measure of the composition that comes before encoding.
 
 #include "TestFiles.h"
+
+#include "platform/xbase/Nfc.h"
+#include "platform/xbase/Utf8.h"
+#include "platform/xbase/Windows1252.h"
 
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 namespace xbase::test {
@@ -145,6 +151,56 @@ TEST(PythonInterop, ReaderReadsWhatPythonDbfWrote)
     auto d3 = Table::open(dir.path(), "DB3.DBF");
     EXPECT_EQ(d3->text("name"), "hello" + std::string(15, ' '));
     EXPECT_EQ(d3->text("note"), "a dBASE III memo");
+}
+
+// For each line of hex UTF-8 in the file: the text in NFC as hex UTF-8, and as cp1252 hex.
+const char* const kComposition = R"(
+import sys, unicodedata
+for line in open(sys.argv[1]):
+    text = unicodedata.normalize('NFC', bytes.fromhex(line.strip()).decode('utf-8'))
+    print(text.encode('utf-8').hex(), text.encode('cp1252', errors='replace').hex())
+)";
+
+// Random texts of letters, combining marks of many classes (in and out of order), precomposed
+// letters in and outside the code page, characters that decompose to a single other one, and
+// Hangul jamo and syllables: composed as Python's unicodedata composes them (NFC), and stored as
+// its cp1252 codec stores that, with '?' for each character the code page lacks.
+TEST(PythonInterop, TextIsComposedAsUnicodedataComposesIt)
+{
+    const char32_t alphabet[] = {
+        U'a', U'e', U'o', U'u', U'n', U'c', U'A', U'S', U'Y', U'Z', U' ',
+        0x0300, 0x0301, 0x0302, 0x0303, 0x0308, 0x030A, 0x030C, 0x0327, 0x0328, 0x0323, 0x031B, 0x0345,
+        0x05B0, 0x0340, 0x0341, 0x0344, 0x0315, 0x0334,
+        0x00E9, 0x00FC, 0x00C5, 0x0160, 0x1EB9, 0x01D8, 0x0229, 0x2126, 0x212B, 0x212A, 0x0387, 0x037E,
+        0x03B1, 0x03C9, 0x1100, 0x1161, 0x11A8, 0xAC00, 0xF900, 0x20AC, 0x2019,
+    };
+    std::mt19937 random(30);
+    std::vector<std::string> texts;
+    std::string input;
+    for (int n = 0; n < 3000; ++n) {
+        std::u32string text;
+        const std::size_t length = 1 + random() % 6;
+        for (std::size_t i = 0; i < length; ++i)
+            text.push_back(alphabet[random() % std::size(alphabet)]);
+        texts.push_back(detail::toUtf8(text));
+        input += hex(texts.back()) + "\n";
+    }
+    TempFolder dir;
+    writeBytes(dir / "texts.txt", input);
+    std::istringstream answers(runPython(dir, kComposition, (dir / "texts.txt").string()));
+    int wrong = 0;
+    for (const std::string& text : texts) {
+        std::string nfc;
+        std::string cp1252;
+        answers >> nfc >> cp1252;
+        if (hex(composed(text)) != nfc || hex(toWindows1252(text)) != cp1252) {
+            ADD_FAILURE() << "text " << hex(text) << ": composed " << hex(composed(text)) << ", unicodedata " << nfc
+                          << "; stored " << hex(toWindows1252(text)) << ", cp1252 " << cp1252;
+            if (++wrong == 10)
+                break;
+        }
+    }
+    EXPECT_TRUE(answers) << "an answer for every text";
 }
 
 } // namespace

@@ -160,6 +160,7 @@ TEST(TableSeek, TextKeyFoundWhenAnIndexKeyBeginsWithIt)
         {"case counts", "Band", true, 5},
         {"upper case misses lower-case keys", "BAND", false, 9},
         {"non-ASCII text is sought in its stored form", "\u00E9c", true, 6},
+        {"an accent typed apart is sought composed", "e\u0301cl", true, 6},
         {"a text no key begins with", "c", false, 9},
         {"a text longer than the key", "bananas!!", false, 9},
         {"the empty text finds the first key", "", true, 8},

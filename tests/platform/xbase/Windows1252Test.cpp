@@ -1,5 +1,7 @@
 #include "platform/xbase/Windows1252.h"
 
+#include "platform/xbase/Nfc.h"
+
 #include <gtest/gtest.h>
 
 namespace xbase {
@@ -58,6 +60,34 @@ TEST(Windows1252, EncodesBackAndMarksWhatItLacks)
     };
     for (const auto& c : cases)
         EXPECT_EQ(toWindows1252(c.utf8), c.bytes) << c.meaning;
+}
+
+// Text typed or pasted with combining accents is put in composed form first: a letter the code
+// page holds is stored as that letter, whatever form it came in; only what is then still
+// lacking becomes '?', one mark a character.
+TEST(Windows1252, ComposesAccentsTypedApartBeforeEncoding)
+{
+    const DecodeCase cases[] = {
+        {"accents typed apart", "Caf\xE9 Z\xFCrich", "Cafe\u0301 Zu\u0308rich"},
+        {"the same text typed composed", "Caf\xE9 Z\xFCrich", "Caf\u00E9 Z\u00FCrich"},
+        {"letters of the code page's upper half", "\x8A\x9E\x9F", "S\u030Cz\u030CY\u0308"},
+        {"a ring, a cedilla, a tilde", "\xC5\xE7\xF1", "A\u030Ac\u0327n\u0303"},
+        {"the angstrom sign is the letter A with a ring", "\xC5", "\u212B"},
+        {"a mark the code page has no letter for", "q?", "q\u0301"},
+        {"a mark with nothing to join", "?e", "\u0301e"},
+        {"a second acute on a composed letter", "\xE9?", "e\u0301\u0301"},
+        {"a mark below comes first, whatever the order typed", "\xE9?", "e\u0301\u05B0"},
+        {"a letter outside the code page is one character", "?", "u\u0308\u0301"},
+        {"a dot below takes the letter first: nothing is left for the acute", "??", "e\u0323\u0301"},
+        {"a mark after a malformed sequence", "??", "\xC3\u0301"},
+        {"Hangul jamo make one syllable", "?", "\u1100\u1161\u11A8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toWindows1252(c.utf8), c.bytes) << c.meaning;
+
+    // Text sought in what the tables hold is composed the same way, and stays UTF-8.
+    EXPECT_EQ(composed(std::string_view("Cafe\u0301 Zu\u0308rich")), "Caf\u00E9 Z\u00FCrich");
+    EXPECT_EQ(composed(std::string_view("q\u0301 \xC3")), "q\u0301 \uFFFD");
 }
 
 TEST(Windows1252, EveryByteSurvivesARoundTrip)

@@ -531,6 +531,56 @@ TEST_F(ReaderBrowser, ARefusedLinksMessageStaysUntilAPageLoads)
     EXPECT_TRUE(hovered) << m_frame->statusBar()->shownText().toStdString();
 }
 
+// On a web page the engine refuses links to local files, to pages held in the address, to a
+// page's source and to its own pages by itself, before the program is asked. The reader gets
+// the message every address not opened gets, in the status bar, and the page stays.
+TEST_F(ReaderBrowser, ALinkTheEngineRefusesOnAWebPageIsSaidInTheStatusBar)
+{
+    const QString viewSource = "view-source:" + m_server.url("/a.htm");
+    struct Case {
+        const char* meaning;
+        QByteArray link;
+        QString refused; // as the status bar names it
+    };
+    const Case cases[] = {
+        {"a local file", "<a href=\"file:///etc/hostname\">a file</a>", "file:///etc/hostname"},
+        {"a page in the address", "<a href=\"data:text/html,<title>ran</title>\">a page</a>",
+         "data:text/html,%3Ctitle%3Eran%3C/title%3E"},
+        {"a page's source", "<a href=\"" + viewSource.toUtf8() + "\">its source</a>", viewSource},
+        {"the engine's own page", "<a href=\"chrome://version\">the engine</a>", "chrome://version/"},
+        {"a local file in a new window", "<a href=\"file:///etc/hostname\" target=\"_blank\">a file</a>",
+         "file:///etc/hostname"},
+    };
+    openFrame();
+    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
+    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        const QByteArray path = "/refusing-" + QByteArray::number(++n) + ".htm";
+        m_server.addPage(path, page("Refusing " + QByteArray::number(n), c.link));
+        const QString title = "Refusing " + QString::number(n);
+        browser.JUMP(m_server.url(path));
+        ASSERT_TRUE(waitFor([&] { return browser.caption() == title; }));
+        const QString said = "Velmoran cannot open this address: " + c.refused;
+        // A busy engine misses a click before the page takes input, and makes a new widget for
+        // a page of another origin: click the page's widget until the status bar answers.
+        bool refused = false;
+        for (int attempt = 0; attempt < 4 && !refused; ++attempt) {
+            QWidget* view = browser.oWebBrowser().focusProxy();
+            if (view && view->focusProxy())
+                view = view->focusProxy();
+            ASSERT_NE(view, nullptr);
+            click(view, QPoint(100, 100));
+            refused = waitFor([&] { return m_frame->statusBar()->shownText() == said; }, 5000);
+        }
+        EXPECT_TRUE(refused) << m_frame->statusBar()->shownText().toStdString();
+        EXPECT_EQ(browser.caption(), title) << "the page stays";
+        EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url(path));
+        EXPECT_EQ(m_driver.windows("BROWSER").size(), 1u);
+    }
+}
+
 // The transfer-options dialog's title bar has no close box: the template says it has no system
 // menu, and the dialog asks the window manager for a caption without the system menu and with no
 // closing among the functions it offers (a window manager may still draw a close box of its own:

@@ -3,12 +3,18 @@
 #include "TestFolder.h"
 
 #include "Cli.h"
+#include "Builder.h"
+#include "Synth.h"
 
 #include "kb/Layouts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -70,6 +76,110 @@ TEST(Cli, DumpPrintsRecordsInRecordOrderOrInIndexOrder)
     const Result missing = run({"dump", masten, "--index", "Nothing.ntx"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.err, HasSubstr("Nothing.ntx"));
+}
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::uint32_t get32(const std::string& b, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + std::size_t(i)]);
+    return v;
+}
+
+void put32(std::string& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
+}
+
+// The NTX page tree, as far as the damage below needs it.
+std::uint32_t root(const std::string& ntx) { return get32(ntx, 4); }
+std::uint16_t keyCount(const std::string& ntx, std::uint32_t page) { return get32(ntx, page) & 0xFFFF; }
+std::size_t item(const std::string& ntx, std::uint32_t page, std::size_t i) { return page + (get32(ntx, page + 2 + 2 * i) & 0xFFFF); }
+std::uint32_t child(const std::string& ntx, std::uint32_t page, std::size_t i) { return get32(ntx, item(ntx, page, i)); }
+std::uint32_t firstLeaf(const std::string& ntx)
+{
+    std::uint32_t page = root(ntx);
+    while (child(ntx, page, 0) != 0)
+        page = child(ntx, page, 0);
+    return page;
+}
+
+// Every index of the sample and of a generated base (whose larger indexes are a level deeper)
+// leads to every record; small damage to one that would hide records is refused, naming the
+// file and the fault.
+TEST(Cli, DumpLeadsToEveryRecordThroughAnIndexAndRefusesOneThatHidesRecords)
+{
+    kbtooltest::TestFolder folder;
+    const fs::path synth = folder / "synth";
+    kbtool::writeKnowledgeBase(kbtool::synthesize(10), synth);
+    for (const fs::path& base : {kbtooltest::builtSample(), synth}) {
+        for (const kb::TableLayout* layout : kb::layouts::all()) {
+            if (layout->indexName.empty())
+                continue;
+            SCOPED_TRACE(base.string() + " " + layout->indexFileName());
+            const Result plain = run({"dump", (base / layout->fileName).string()});
+            const Result indexed = run({"dump", (base / layout->fileName).string(), "--index", layout->indexFileName()});
+            ASSERT_EQ(indexed.status, 0) << indexed.err;
+            EXPECT_EQ(std::count(indexed.out.begin(), indexed.out.end(), '\n'),
+                      std::count(plain.out.begin(), plain.out.end(), '\n'));
+        }
+    }
+
+    struct Case {
+        const char* meaning;
+        fs::path base;
+        const kb::TableLayout& layout;
+        std::function<void(std::string&)> damage;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"the root's key count lowered by one", kbtooltest::builtSample(), kb::layouts::dravelinDbf(),
+         [](std::string& b) { b[root(b)] = char(keyCount(b, root(b)) - 1); }, "the index names 240 of the 300 records"},
+        {"the header's root pointed at a leaf", kbtooltest::builtSample(), kb::layouts::dravelinDbf(),
+         [](std::string& b) { put32(b, 4, firstLeaf(b)); }, "the index names 60 of the 300 records"},
+        {"every child of the root set to 0", kbtooltest::builtSample(), kb::layouts::dravelinDbf(),
+         [](std::string& b) {
+             for (std::size_t i = 0; i <= keyCount(b, root(b)); ++i)
+                 put32(b, item(b, root(b), i), 0);
+         },
+         "the index names 4 of the 300 records"},
+        {"a leaf key naming its neighbour's record", kbtooltest::builtSample(), kb::layouts::dravelinDbf(),
+         [](std::string& b) { put32(b, item(b, firstLeaf(b), 1) + 4, get32(b, item(b, firstLeaf(b), 0) + 4)); },
+         "twice"},
+        {"a deep index's leaf key count lowered by one", synth, kb::layouts::soldexDbf(),
+         [](std::string& b) { b[firstLeaf(b)] = char(keyCount(b, firstLeaf(b)) - 1); }, "is the first it leaves out"},
+        {"a deep index's root pointing past a level to a leaf", synth, kb::layouts::soldexDbf(),
+         [](std::string& b) { put32(b, item(b, root(b), 0), firstLeaf(b)); }, "the leaves lie at different depths"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        const fs::path copy = folder / "damaged";
+        fs::remove_all(copy);
+        fs::copy(c.base, copy);
+        const fs::path index = copy / c.layout.indexFileName();
+        std::string bytes = readFile(index);
+        c.damage(bytes);
+        writeFile(index, bytes);
+        const Result dumped = run({"dump", (copy / c.layout.fileName).string(), "--index", c.layout.indexFileName()});
+        EXPECT_EQ(dumped.status, 1);
+        EXPECT_TRUE(dumped.out.empty()) << "nothing is listed";
+        EXPECT_THAT(dumped.err, HasSubstr(index.string() + ": "));
+        EXPECT_THAT(dumped.err, HasSubstr(c.fault));
+    }
 }
 
 } // namespace

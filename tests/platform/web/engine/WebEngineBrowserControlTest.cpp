@@ -352,24 +352,29 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
         bool fromOwnPage; // the page with the link is one of the program's own, else a web page
         QByteArray first;
         QString reached;  // where the click leads; empty: the page stays
-        bool gateSaysNo;  // the control reports the refusal (the engine keeps web pages from
-                          // local files by itself, and says nothing)
+        QString refused;  // the address the control reports refused, the gate's refusals and the
+                          // engine's own alike; empty: none (a web page's script that opens a
+                          // local file, which the engine refuses by itself, is not reported)
     };
+    const QString noFile = "file:///etc/hostname";
     const Case cases[] = {
-        {"web page: a link to a page in the address", false, linkTo("data:text/html,<title>ran</title>"), "", false},
-        {"web page: a link to a local file", false, linkTo("file:///etc/hostname"), "", false},
-        {"web page: a link to a page of the program's own", false, linkTo(ownAfter), "", false},
-        {"web page: a script opening a local file", false, openFile, "", false},
-        {"web page: a form sent to a local file", false, formToFile, "", false},
+        {"web page: a link to a page in the address", false, linkTo("data:text/html,<title>ran</title>"), "",
+         "data:text/html,%3Ctitle%3Eran%3C/title%3E"},
+        {"web page: a link to a local file", false, linkTo(noFile), "", noFile},
+        {"web page: a link to a local file for a new window", false,
+         "<a href=\"" + noFile.toUtf8() + "\" target=\"_blank\">first</a>", "", noFile},
+        {"web page: a link to a page of the program's own", false, linkTo(ownAfter), "", ownAfter},
+        {"web page: a script opening a local file", false, openFile, "", ""},
+        {"web page: a form sent to a local file", false, formToFile, "", noFile + "?"},
         {"web page: a redirect to a local file ends on the engine's error page", false, linkTo("/to-file"),
-         m_server.url("/to-file"), false},
-        {"web page: a link to the blank page", false, linkTo("about:blank"), "about:blank", false},
-        {"web page: a link to an http page", false, linkTo(webAfter), webAfter, false},
-        {"web page: a redirect to an http page", false, linkTo("/to-page"), webAfter, false},
-        {"own page: a link to a local file", true, linkTo("file:///etc/hostname"), "", true},
-        {"own page: a script opening a local file", true, openFile, "", true},
-        {"own page: a link to a page of the program's own", true, linkTo(ownAfter), ownAfter, false},
-        {"own page: a link to an http page", true, linkTo(webAfter), webAfter, false},
+         m_server.url("/to-file"), ""},
+        {"web page: a link to the blank page", false, linkTo("about:blank"), "about:blank", ""},
+        {"web page: a link to an http page", false, linkTo(webAfter), webAfter, ""},
+        {"web page: a redirect to an http page", false, linkTo("/to-page"), webAfter, ""},
+        {"own page: a link to a local file", true, linkTo(noFile), "", noFile},
+        {"own page: a script opening a local file", true, openFile, "", noFile},
+        {"own page: a link to a page of the program's own", true, linkTo(ownAfter), ownAfter, ""},
+        {"own page: a link to an http page", true, linkTo(webAfter), webAfter, ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -391,12 +396,13 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
             EXPECT_TRUE(clickUntil(control(), [&] { return control().LocationURL() == c.reached; }))
                 << control().LocationURL().toStdString() << " " << events().join(", ").toStdString();
         } else {
-            if (c.gateSaysNo) {
+            if (!c.refused.isEmpty()) {
                 EXPECT_TRUE(clickUntil(control(), [&] { return !events().filter("NavigationRefused ").isEmpty(); }))
                     << events().join(", ").toStdString();
+                EXPECT_EQ(events().filter("NavigationRefused "), QStringList{"NavigationRefused " + c.refused});
             } else {
-                // The engine refuses by itself and says nothing: one click once the page shows
-                // the link under the pointer, so it takes input.
+                // Nothing is reported: one click once the page shows the link under the
+                // pointer, so it takes input.
                 ASSERT_TRUE(waitUntil([&] {
                     sendMouse(control(), QEvent::MouseMove, {100, 100});
                     sendMouse(control(), QEvent::MouseMove, {110, 110});
