@@ -64,8 +64,10 @@ function(velmoran_add_xvfb_test name)
   if(ARG_WM)
     set(wm --wm)
   endif()
+  # The test's output is kept in artifacts/NAME.log when it fails.
   add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-wrap ${wm} ${ARG_COMMAND})
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-wrap ${wm} --log ${PROJECT_BINARY_DIR}/artifacts/${name}.log
+            ${ARG_COMMAND})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "xvfb;${ARG_LABELS}"
     RESOURCE_LOCK xserver)
 endfunction()
