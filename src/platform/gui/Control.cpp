@@ -45,11 +45,15 @@ Control::Control(Window& window, const ControlSpec& spec, QWidget* widget)
     templateCaption_ = label_.caption;
     if (widget_) {
         widget_->setObjectName(label_.name);
-        widget_->installEventFilter(new DescriptionWatcher(*this, widget_));
+        descriptionWatcher_ = new DescriptionWatcher(*this, widget_);
+        widget_->installEventFilter(descriptionWatcher_);
     }
 }
 
-Control::~Control() = default;
+Control::~Control()
+{
+    delete descriptionWatcher_.data();
+}
 
 void Control::setLabel(const HyperLabel& label)
 {

@@ -107,6 +107,7 @@ private:
     HyperLabel label_;
     QString templateCaption_;
     QPointer<QWidget> widget_;
+    QPointer<QObject> descriptionWatcher_; // goes with the control: the widget may outlive it
     QRect box_;
     bool visibleStyle_ = true;
 };

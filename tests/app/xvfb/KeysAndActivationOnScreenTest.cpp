@@ -17,9 +17,18 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/SaveAsDialog.h"
+#include "platform/gui/ShellWindow.h"
+#include "platform/gui/ToolBar.h"
 #include "platform/net/Reachability.h"
+#include "platform/web/BrowserControl.h"
+#include "sources/BROWSER.h"
+#include "sources/HISTORYBOX.h"
+
+#include "LoopbackHttpServer.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -262,6 +271,64 @@ TEST_F(KeysAndActivationOnScreen, TheNavigatorClosedLeavesTheKeysToTheViewBeneat
         viewAnswersAKey(reader, view, [this] { return !m_driver.findWindow("AFFILLSTART"); });
         ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
     }
+}
+
+// Tab and Shift+Tab in a browser window maximised over other views: from the address box into the
+// page of the window it belongs to and back, round and round; no other view takes the focus or
+// the activation, whether two or three other views lie beneath.
+TEST_F(KeysAndActivationOnScreen, TabGoesFromTheAddressBoxIntoItsPageAndBackAndNowhereElse)
+{
+    webtest::LoopbackHttpServer server;
+    server.addPage("/search.htm", "<html><head><title>A search page</title></head><body><p>Search.</p></body></html>");
+    qputenv(web::kSearchPageVariable, server.url("/search.htm").toUtf8());
+    for (const int others : {2, 3}) {
+        SCOPED_TRACE(others);
+        // The picker and views beneath, then File, "Search the web".
+        for (int line = 1; line < others; ++line) {
+            EXPECT_TRUE(m_driver.findWindow("PTDATAWINDOW") || m_driver.chooseMenuItem(*m_frame, app::menuid::ProbePicker));
+            m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", line);
+        }
+        ASSERT_EQ(m_frame->children().size(), static_cast<std::size_t>(others));
+        ReaderScript opening;
+        opening.keys("the frame is active", [this] { return frameActive() && m_frame->activeChild(); }, {"alt+i", "s"})
+            .expect("the page is on view", [this] {
+                gui::Window* browser = m_driver.findWindow("BROWSER");
+                return browser && browser->caption() == "A search page" && m_frame->activeChild() == browser && frameActive();
+            });
+        ASSERT_TRUE(opening.run(onscreen::kPage)) << "waited in vain: " << opening.stuckAt().toStdString();
+        auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+        ASSERT_TRUE(browser.isZoomed());
+        QComboBox* box = browser.oHistoryBox().combo();
+
+        const auto inBox = [box] { return QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget()); };
+        const auto inPage = [&browser] {
+            QWidget* page = &browser.oWebBrowser();
+            return QApplication::focusWidget() && page->isAncestorOf(QApplication::focusWidget());
+        };
+        // Wherever the focus goes, the browser window stays the active view with its toolbar.
+        const auto stays = [this, &browser](const std::function<bool()>& there) {
+            return [this, &browser, there] {
+                return there() && frameActive() && m_frame->activeChild() == &browser
+                    && m_frame->shownToolBar() == browser.toolBar();
+            };
+        };
+        ReaderScript reader;
+        reader.act("the page is on view", [] { return true; },
+                   [box] { testsupport::realClick(box->lineEdit()->mapToGlobal(box->lineEdit()->rect().center())); })
+            .keys("the address box has the focus", stays(inBox), {"Tab"})
+            .keys("Tab: into the page", stays(inPage), {"Tab"})
+            .keys("Tab: back to the address box", stays(inBox), {"shift+Tab"})
+            .keys("Shift+Tab: into the page", stays(inPage), {"shift+Tab"})
+            .expect("Shift+Tab: back to the address box", stays(inBox));
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString()
+                                  << "; the focus is on "
+                                  << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")
+                                  << ", the active view " << (m_frame->activeChild() ? m_frame->activeChild()->name().toStdString() : "none");
+        for (gui::Window* child : m_frame->children())
+            child->endWindow();
+        rest(100);
+    }
+    qunsetenv(web::kSearchPageVariable);
 }
 
 } // namespace
