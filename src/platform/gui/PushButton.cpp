@@ -23,7 +23,7 @@ PushButton::PushButton(Window& window, const ControlSpec& spec, QWidget* parent)
 {
     QPushButton* b = button(widget());
     b->setAutoDefault(false);
-    b->setDefault(spec.style & style::DefaultButton);
+    setDefault(spec.style & style::DefaultButton);
     QObject::connect(b, &QPushButton::clicked, b, [this] { runNamedHandler(); });
 }
 
@@ -88,13 +88,9 @@ double PushButton::textCrowding() const
 
 void PushButton::setDefault(bool on)
 {
+    default_ = on;
     if (widget())
         button(widget())->setDefault(on);
-}
-
-bool PushButton::isDefault() const
-{
-    return widget() && button(widget())->isDefault();
 }
 
 } // namespace gui

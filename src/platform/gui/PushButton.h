@@ -19,12 +19,15 @@ public:
     void setCaption(const QString& caption) override;
     void press() override;
     double textCrowding() const override;
+    // The window's (or the page's) default button, which Return presses: the template's, or the
+    // one the program names. Each page of a window keeps its own.
     void setDefault(bool on = true);
-    bool isDefault() const;
+    bool isDefault() const { return default_; }
 
 private:
     void updateMnemonic();
     QShortcut* mnemonic_ = nullptr;
+    bool default_ = false;
 };
 
 } // namespace gui

@@ -18,6 +18,7 @@
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/SaveAsDialog.h"
 #include "platform/gui/ShellWindow.h"
+#include "platform/gui/TreeView.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/net/Reachability.h"
 #include "platform/web/BrowserControl.h"
@@ -37,6 +38,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTcpServer>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -329,6 +331,57 @@ TEST_F(KeysAndActivationOnScreen, TabGoesFromTheAddressBoxIntoItsPageAndBackAndN
         rest(100);
     }
     qunsetenv(web::kSearchPageVariable);
+}
+
+// Return presses the default button of the page on show and of the data window, as in a dialog:
+// the search dialog's Search, the probe page's Probe (a term picked in its list), the navigator's
+// Fetch (a citation picked in its tree), which opens a compare view of the citation's term.
+TEST_F(KeysAndActivationOnScreen, ReturnSearchesProbesAndFetches)
+{
+    const auto views = [this] { return m_driver.windows("PROBEYIELDALT").size(); };
+    const std::size_t viewsBefore = views();
+    ReaderScript reader;
+    reader.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "n"})
+        .keys("the search dialog is up", activeWindowIs("INITIAL"), {"H", "e", "r", "e", "d", "i", "t", "y", "Return"})
+        .act("the probe step lists terms",
+             [this, probeStep = activeWindowIs("BEGINNING")] {
+                 gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
+                 return probeStep() && page && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
+             },
+             [this] {
+                 QListWidget* list = m_driver.window("FOCUSEDPROBES").control<gui::ListBox>("LISTBOX1").list();
+                 testsupport::realClick(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
+             })
+        .keys("a term is picked, the list has the focus",
+              [this] {
+                  gui::Window& page = m_driver.window("FOCUSEDPROBES");
+                  return page.control("PROBEBUTTON").widget()->isEnabled() && page.control("LISTBOX1").hasFocus();
+              },
+              {"Return"})
+        .act("the navigator is the active view", activeWindowIs("AFFILLSTART"),
+             [this] {
+                 // A citation of the tree (its text ends in ".."), in its opened branch.
+                 QTreeWidget* tree = m_driver.window("AFFILLSTART").control<gui::TreeView>("TREEVIEW1").tree();
+                 QTreeWidgetItem* citation = nullptr;
+                 for (QTreeWidgetItemIterator it(tree); *it && !citation; ++it)
+                     if ((*it)->text(0).trimmed().endsWith(".."))
+                         citation = *it;
+                 ASSERT_NE(citation, nullptr) << "the navigator lists no citation";
+                 for (QTreeWidgetItem* up = citation->parent(); up; up = up->parent())
+                     tree->expandItem(up);
+                 tree->scrollToItem(citation);
+                 testsupport::realClick(tree->viewport()->mapToGlobal(tree->visualItemRect(citation).center()));
+             })
+        .keys("a citation is picked, the tree has the focus",
+              [this] {
+                  gui::Window& navigator = m_driver.window("AFFILLSTART");
+                  auto& tree = navigator.control<gui::TreeView>("TREEVIEW1");
+                  return tree.selectedItem() && gui::TreeView::itemText(tree.selectedItem()).trimmed().endsWith("..")
+                      && tree.hasFocus();
+              },
+              {"Return"})
+        .expect("a compare view of its term opens", [&] { return views() == viewsBefore + 1; });
+    ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
 }
 
 } // namespace

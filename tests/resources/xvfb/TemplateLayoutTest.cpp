@@ -4,6 +4,7 @@
 // uses, in the window's one font; every control lies inside its window. Long data in its edits
 // and lists leaves a window as it is, within a screen of 1024 x 768.
 #include "../../support/FrameExtents.h"
+#include "EveryTemplate.h"
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Control.h"
@@ -17,16 +18,6 @@
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/Template.h"
 #include "platform/gui/WindowClasses.h"
-#include "resources/AppTemplates.h"
-#include "resources/BrowserTemplates.h"
-#include "resources/CompareDialogTemplates.h"
-#include "resources/CompareTemplates.h"
-#include "resources/DisciplinaryTemplates.h"
-#include "resources/JournalTemplates.h"
-#include "resources/SampleTemplates.h"
-#include "resources/SplashTemplates.h"
-#include "resources/TraceTemplates.h"
-#include "resources/WizardTemplates.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -46,34 +37,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> registeredTemplates()
-{
-    resources::registerAppTemplates();
-    resources::registerBrowserTemplates();
-    resources::registerCompareDialogTemplates();
-    resources::registerCompareTemplates();
-    resources::registerDisciplinaryTemplates();
-    resources::registerJournalTemplates();
-    resources::registerSampleTemplates();
-    resources::registerSplashTemplates();
-    resources::registerTraceTemplates();
-    resources::registerWizardTemplates();
-    std::vector<std::string> names;
-    for (const gui::Template* t : gui::templates::all())
-        names.emplace_back(t->name);
-    return names;
-}
-
-// The browser control's place in its template, held by a plain widget here: the layout is the
-// template's, not the engine's.
-class BrowserStandIn final : public gui::Control {
-public:
-    BrowserStandIn(gui::Window& window, const gui::ControlSpec& spec, QWidget* parent)
-        : gui::Control(window, spec, new QWidget(parent))
-    {
-    }
-};
 
 // Controls that a template lays over one another on purpose: (template, control, control).
 const std::set<std::tuple<std::string, std::string, std::string>>& placedOverEachOther()
@@ -111,7 +74,7 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         gui::registerAll();
-        gui::controlkinds::add<BrowserStandIn>("WebBrowser");
+        gui::controlkinds::add<templatetest::BrowserStandIn>("WebBrowser");
         const gui::Template& t = gui::templates::get(GetParam());
         if (t.style & gui::style::Child) {
             // A page lives in a window of its owner; here a plain one of the page's size.
@@ -277,7 +240,7 @@ TEST_P(TemplateLayout, LongDataLeavesTheWindowAsItIsWithinTheScreen)
     host->destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, TemplateLayout, testing::ValuesIn(registeredTemplates()),
+INSTANTIATE_TEST_SUITE_P(Every, TemplateLayout, testing::ValuesIn(templatetest::registeredTemplates()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name;
                              for (char c : info.param)
