@@ -31,7 +31,22 @@ wait_asked() {
   done
   fail "the server was asked for $1 $(asked "$1") times, not $2"
 }
-key() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
+# Waits until the program has dealt with what it was given: no CPU time used in 0.2 s (the keys
+# queued, the repaints and focus moves they bring about). A busy machine only makes this longer.
+settle() {
+  local before after
+  for _ in $(seq 1 150); do
+    before=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || return 0
+    sleep 0.2
+    after=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || return 0
+    [ "$before" = "$after" ] && return 0
+  done
+}
+# Each key once the program has dealt with the one before.
+key() {
+  local k
+  for k in "$@"; do xdotool key --clearmodifiers "$k"; settle; done
+}
 
 # --- the loopback server and a knowledge base that leads to it ---------------------------------
 touch "$work/requests.log"
@@ -66,12 +81,11 @@ for _ in $(seq 1 120); do
   sleep 0.25
 done
 [ -n "$window" ] || fail "the frame did not appear"
-sleep 0.5
+settle
 xdotool windowfocus --sync "$window"
 
 # --- a page from the disciplinary window's list ------------------------------------------------
 key alt+i d
-sleep 1
 key alt+n
 key space
 shot 1-disciplinary
@@ -101,7 +115,7 @@ box=$(/usr/bin/python3 "$here/find_white_run.py" "$work/toolbar.png" 0 200 120 6
 read -r bx by <<<"$box"
 echo "reader: the address box at $bx,$by"
 xdotool mousemove "$bx" "$by" click 1
-sleep 0.3
+settle
 key F4
 shot 5-history-list
 key Escape
@@ -111,13 +125,11 @@ sleep 1.5
 
 # --- a bookmark --------------------------------------------------------------------------------
 key alt+o a
-sleep 0.5
 shot 6-bookmark
 key space alt+o
 
 # --- back to the compare mode, then Search the web ---------------------------------------------
 key alt+o r
-sleep 1
 shot 7-compare-mode
 key Escape
 key alt+i s
