@@ -4,7 +4,7 @@
 #   start     the frame just up, no page shown yet
 #   trace     the same, with one probe-log row in the trace (the state after a first probe)
 #   page      a browser window on a still page of a loopback server (File > Search the web)
-#   closed    that browser window closed again (Ctrl+F4), the last one
+#   closed    that browser window closed again, the last one
 # Also prints whether the frame's X window stayed the same window from start to the end.
 #   bench/idle_cpu.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
@@ -51,6 +51,8 @@ if with_row:
 PY
 }
 
+# A picture of the screen in the build's artifacts, to see the state measured.
+shot() { mkdir -p "$build/artifacts"; "$build/tools/screenshot/velmoran-screenshot" "$build/artifacts/idle-$1.png" >/dev/null 2>&1 || true; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() { # PID LABEL
   local a b
@@ -81,9 +83,15 @@ xdotool windowactivate --sync "$frame" key --clearmodifiers alt+i
 sleep 0.5
 xdotool key s
 sleep 10 # the engine starts and loads the page
+shot page
 measure "$pid" page
-xdotool key --clearmodifiers ctrl+F4
+# Browse > Return to the compare mode (its next-options dialog cancelled), then Compare > Close
+# active view: the browser window goes.
+xdotool key --clearmodifiers alt+o; sleep 0.5; xdotool key r; sleep 2
+xdotool key Escape; sleep 1
+xdotool key --clearmodifiers alt+m; sleep 0.5; xdotool key o
 sleep 5
+shot closed
 measure "$pid" closed
 last=$(frame_window || true)
 if [ "$first" = "$last" ]; then echo "frame window: $first throughout"; else echo "frame window: $first, then $last"; fi
