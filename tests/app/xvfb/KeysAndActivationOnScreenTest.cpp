@@ -114,6 +114,21 @@ protected:
         return child->mapToGlobal(box.center());
     }
 
+    // The next wizard's first steps: a word typed into the search dialog and searched with Return;
+    // the probe step up with terms in its list; a click on its third line.
+    static inline const QStringList kSearchWord{"H", "e", "r", "e", "d", "i", "t", "y", "Return"};
+    bool probeStepListsTerms() const
+    {
+        gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
+        return activeWindowIs("BEGINNING")() && page && page->isVisible()
+            && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
+    }
+    void clickProbeStepTerm() const
+    {
+        QListWidget* list = m_driver.window("FOCUSEDPROBES").control<gui::ListBox>("LISTBOX1").list();
+        testsupport::realClick(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
+    }
+
     // A compare view of the picker's first topic, the active view, with the keyboard in it.
     compare::PROBEYIELDALT& openView()
     {
@@ -193,12 +208,8 @@ struct ClosingRoad {
 TEST_F(KeysAndActivationOnScreen, AWindowThatClosesLeavesTheKeysToTheViewBeneath)
 {
     compare::PROBEYIELDALT& view = openView();
-    // The probe step: a word typed into the search dialog and searched with Return.
-    const auto searchWord = [] { testsupport::realKeys({"H", "e", "r", "e", "d", "i", "t", "y", "Return"}); };
-    const auto probeStepUp = [this, probeStep = activeWindowIs("BEGINNING")] {
-        gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
-        return probeStep() && page && page->isVisible() && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
-    };
+    const auto searchWord = [] { testsupport::realKeys(kSearchWord); };
+    const auto probeStepUp = [this] { return probeStepListsTerms(); };
     const auto toAFile = [this] { testsupport::realClick(leftOf("TRANSFERFOCUSED", "TOFILE")); };
     const auto toAFileChosen = [this] {
         return m_driver.window("TRANSFERFOCUSED").control<gui::RadioButton>("TOFILE").isPressed();
@@ -251,16 +262,8 @@ TEST_F(KeysAndActivationOnScreen, TheNavigatorClosedLeavesTheKeysToTheViewBeneat
         SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
         ReaderScript reader;
         reader.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, {"alt+i", "n"})
-            .keys("the search dialog is up", activeWindowIs("INITIAL"), {"H", "e", "r", "e", "d", "i", "t", "y", "Return"})
-            .act("the probe step lists terms",
-                 [this, probeStep = activeWindowIs("BEGINNING")] {
-                     gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
-                     return probeStep() && page && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
-                 },
-                 [this] {
-                     QListWidget* list = m_driver.window("FOCUSEDPROBES").control<gui::ListBox>("LISTBOX1").list();
-                     testsupport::realClick(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
-                 })
+            .keys("the search dialog is up", activeWindowIs("INITIAL"), kSearchWord)
+            .act("the probe step lists terms", [this] { return probeStepListsTerms(); }, [this] { clickProbeStepTerm(); })
             .keys("a term is chosen",
                   [this] { return m_driver.window("FOCUSEDPROBES").control("PROBEBUTTON").widget()->isEnabled(); },
                   {"alt+p"})
@@ -342,16 +345,8 @@ TEST_F(KeysAndActivationOnScreen, ReturnSearchesProbesAndFetches)
     const std::size_t viewsBefore = views();
     ReaderScript reader;
     reader.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "n"})
-        .keys("the search dialog is up", activeWindowIs("INITIAL"), {"H", "e", "r", "e", "d", "i", "t", "y", "Return"})
-        .act("the probe step lists terms",
-             [this, probeStep = activeWindowIs("BEGINNING")] {
-                 gui::Window* page = m_driver.findWindow("FOCUSEDPROBES");
-                 return probeStep() && page && page->control<gui::ListBox>("LISTBOX1").itemCount() >= 3;
-             },
-             [this] {
-                 QListWidget* list = m_driver.window("FOCUSEDPROBES").control<gui::ListBox>("LISTBOX1").list();
-                 testsupport::realClick(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
-             })
+        .keys("the search dialog is up", activeWindowIs("INITIAL"), kSearchWord)
+        .act("the probe step lists terms", [this] { return probeStepListsTerms(); }, [this] { clickProbeStepTerm(); })
         .keys("a term is picked, the list has the focus",
               [this] {
                   gui::Window& page = m_driver.window("FOCUSEDPROBES");
