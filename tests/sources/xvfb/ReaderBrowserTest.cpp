@@ -758,7 +758,11 @@ protected:
         auto* browser = static_cast<sources::BROWSER*>(m_driver.findWindow("BROWSER"));
         ASSERT_NE(browser, nullptr);
         if (!c.shownAs.isEmpty()) {
-            EXPECT_TRUE(waitFor([&] { return browser->caption() == c.shownAs; })) << browser->caption().toStdString();
+            const QByteArray path = QUrl(c.address).path().toUtf8();
+            EXPECT_TRUE(waitFor([&] { return browser->caption() == c.shownAs; }))
+                << "caption \"" << browser->caption().toStdString() << "\", at \""
+                << browser->oWebBrowser().LocationURL().toStdString() << "\"; the server was asked for "
+                << path.toStdString() << " " << m_server.requestsFor(path).size() << " times";
         }
     }
     // Ends the windows of that name.
