@@ -38,6 +38,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -70,6 +71,50 @@ QByteArray page(const QByteArray& title, const QByteArray& body = "")
 {
     return "<html><head><title>" + title + "</title><style>body{margin:0} a{display:block;width:100%;"
            "height:300px}</style></head><body>" + body + "</body></html>";
+}
+
+// Waits until the browser window's caption is the page's title. When it is not, the failure
+// says where the page stands: the caption, the address, the engine's load state, what the
+// engine reported while the test waited, and every path the server was asked for.
+testing::AssertionResult showsPage(sources::BROWSER& browser, const QString& title,
+                                   const webtest::LoopbackHttpServer& server)
+{
+    QStringList events;
+    QElapsedTimer clock;
+    clock.start();
+    const auto note = [&](const QString& what) { events << QStringLiteral("%1 ms %2").arg(clock.elapsed()).arg(what); };
+    auto* view = browser.oWebBrowser().findChild<QWebEngineView*>();
+    QWebEnginePage* page = view ? view->page() : nullptr;
+    QList<QMetaObject::Connection> watches;
+    if (page) {
+        watches << QObject::connect(page, &QWebEnginePage::loadStarted, [&] { note("load started"); })
+                << QObject::connect(page, &QWebEnginePage::loadFinished,
+                                    [&](bool ok) { note(ok ? "load finished" : "load failed"); })
+                << QObject::connect(page, &QWebEnginePage::titleChanged, [&](const QString& t) { note("title " + t); })
+                << QObject::connect(page, &QWebEnginePage::urlChanged,
+                                    [&](const QUrl& u) { note("address " + u.toString()); })
+                << QObject::connect(page, &QWebEnginePage::renderProcessTerminated,
+                                    [&](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+                                        note(QStringLiteral("renderer ended %1 %2").arg(int(status)).arg(code));
+                                    });
+    }
+    const bool shown = waitFor([&] { return browser.caption() == title; });
+    for (const QMetaObject::Connection& watch : watches)
+        QObject::disconnect(watch);
+    if (shown)
+        return testing::AssertionSuccess();
+    QStringList asked;
+    for (const webtest::Request& request : server.requests())
+        asked << QString::fromLatin1(request.path);
+    auto failure = testing::AssertionFailure();
+    failure << "caption \"" << browser.caption().toStdString() << "\", not \"" << title.toStdString() << "\"; at \""
+            << browser.oWebBrowser().LocationURL().toStdString() << "\"";
+    if (page)
+        failure << "; the engine is " << (page->isLoading() ? "loading" : "not loading") << ", renderer "
+                << page->renderProcessPid() << ", page " << (view->isVisible() ? "visible" : "hidden");
+    failure << "\nwhile waiting: " << (events.isEmpty() ? QStringLiteral("nothing") : events.join("; ")).toStdString()
+            << "\nthe server was asked for: " << asked.join(' ').toStdString();
+    return failure;
 }
 
 // The tool button that issues a command id.
@@ -228,7 +273,7 @@ TEST_F(ReaderBrowser, MenuStateFollowsPageLoadsActivationAndTheModeOnItsOwnRepai
 
     // Browse mode once the page has loaded: the web view covers the window, and the window's
     // menu state still follows its paints.
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
     EXPECT_TRUE(waitFor([&] { return menu.isItemEnabled(id::Back) && menu.isItemEnabled(id::AddBookmark); }))
         << "the Browse items stay grey";
     for (const int item : {id::ReturnToMain, id::GoHome, id::Forward, id::Back, id::Transfer, id::Refresh, id::Cancel,
@@ -288,7 +333,7 @@ TEST_F(ReaderBrowser, AFetchedPageComesToTheTopWithTheFocus)
 
     clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
     auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
     EXPECT_TRUE(waitFor([&] { return m_frame->activeChild() == &browser && browser.controlHasFocus(); }, onscreen::kWindow))
         << "active: " << (m_frame->activeChild() ? m_frame->activeChild()->name().toStdString() : "none");
     EXPECT_EQ(m_frame->activeChild(), &browser);
@@ -308,7 +353,7 @@ TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindowAndTheKeysTypedAtOnce)
     QMainWindow* main = m_frame->mainWindow();
     const WId before = main->internalWinId();
     sources::BROWSER& browser = openPage(m_server.url("/form.htm"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Form"; }));
+    ASSERT_TRUE(showsPage(browser, "Form", m_server));
     ASSERT_TRUE(testsupport::realKeys({"v", "e", "l"}));
     auto* control = dynamic_cast<web::WebEngineBrowserControl*>(&browser.oWebBrowser());
     ASSERT_NE(control, nullptr);
@@ -366,11 +411,14 @@ void expectFrameShowsTheToolbarOf(gui::ShellWindow& frame, sources::BROWSER* act
         EXPECT_EQ(frame.mainWindow()->toolBarArea(bar), Qt::TopToolBarArea);
         EXPECT_FALSE(onScreen(bar).intersects(onScreen(canvas))) << "a toolbar over the views";
     }
-    if (active && !compareMode)
+    if (active && !compareMode) {
         EXPECT_EQ(active->oHistoryBox().widget()->isVisible(), true);
-    for (QMdiSubWindow* child : frame.mdiArea()->subWindowList())
-        if (child->isVisible())
+    }
+    for (QMdiSubWindow* child : frame.mdiArea()->subWindowList()) {
+        if (child->isVisible()) {
             EXPECT_TRUE(onScreen(canvas).contains(onScreen(child).topLeft())) << "a caption under a toolbar";
+        }
+    }
 }
 
 TEST_F(ReaderBrowser, SeveralBrowserWindowsInBothModesTheFrameShowsTheActiveOnesToolbar)
@@ -383,7 +431,7 @@ TEST_F(ReaderBrowser, SeveralBrowserWindowsInBothModesTheFrameShowsTheActiveOnes
     for (const char* path : {"/a.htm", "/b.htm", "/c.htm"}) {
         sources::BROWSER& browser = openPage(m_server.url(path));
         const QString title = QStringLiteral("Page %1").arg(QChar(path[1]).toUpper());
-        ASSERT_TRUE(waitFor([&] { return browser.caption() == title; })) << path;
+        ASSERT_TRUE(showsPage(browser, title, m_server)) << path;
         expectFrameShowsTheToolbarOf(*m_frame, &browser, false);
         EXPECT_EQ(browser.oHistoryBox().CURRENTTEXT(), m_server.url(path));
         pages.push_back(&browser);
@@ -443,7 +491,7 @@ TEST_F(ReaderBrowser, APageFetchedFromAMaximisedProbeWindowOpensMaximised)
 
     clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
     auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
     QTest::qWait(500);
     m_frame->mainWindow()->grab().save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/fetch-from-maximised.png"));
     EXPECT_EQ(m_frame->activeChild(), &browser);
@@ -492,7 +540,7 @@ TEST_F(ReaderBrowser, ARefusedLinksMessageStaysUntilAPageLoads)
     const QString refusal = QStringLiteral("Velmoran cannot open this address: file:///etc/hostname");
     openFrame();
     sources::BROWSER& browser = openPage(links);
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Link"; }));
+    ASSERT_TRUE(showsPage(browser, "Link", m_server));
     // The widget that takes the page's input; the engine makes a new one for a page of another
     // origin.
     const auto pageWidget = [&] {
@@ -518,7 +566,7 @@ TEST_F(ReaderBrowser, ARefusedLinksMessageStaysUntilAPageLoads)
 
     // The next page load ends the report: the link texts show again.
     browser.JUMP(m_server.url("/a.htm"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
     const auto hoverShown = [&] { return m_frame->statusBar()->shownText() == m_server.url("/b.htm"); };
     bool hovered = false;
     for (int attempt = 0; attempt < 10 && !hovered; ++attempt) {
@@ -553,7 +601,7 @@ TEST_F(ReaderBrowser, ALinkTheEngineRefusesOnAWebPageIsSaidInTheStatusBar)
     };
     openFrame();
     sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Page A"; }));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -561,7 +609,7 @@ TEST_F(ReaderBrowser, ALinkTheEngineRefusesOnAWebPageIsSaidInTheStatusBar)
         m_server.addPage(path, page("Refusing " + QByteArray::number(n), c.link));
         const QString title = "Refusing " + QString::number(n);
         browser.JUMP(m_server.url(path));
-        ASSERT_TRUE(waitFor([&] { return browser.caption() == title; }));
+        ASSERT_TRUE(showsPage(browser, title, m_server));
         const QString said = "Velmoran cannot open this address: " + c.refused;
         // A busy engine misses a click before the page takes input, and makes a new widget for
         // a page of another origin: click the page's widget until the status bar answers.
@@ -758,11 +806,7 @@ protected:
         auto* browser = static_cast<sources::BROWSER*>(m_driver.findWindow("BROWSER"));
         ASSERT_NE(browser, nullptr);
         if (!c.shownAs.isEmpty()) {
-            const QByteArray path = QUrl(c.address).path().toUtf8();
-            EXPECT_TRUE(waitFor([&] { return browser->caption() == c.shownAs; }))
-                << "caption \"" << browser->caption().toStdString() << "\", at \""
-                << browser->oWebBrowser().LocationURL().toStdString() << "\"; the server was asked for "
-                << path.toStdString() << " " << m_server.requestsFor(path).size() << " times";
+            EXPECT_TRUE(showsPage(*browser, c.shownAs, m_server));
         }
     }
     // Ends the windows of that name.
@@ -811,7 +855,7 @@ TEST_F(AddressGate, SearchTheWebAfterARefusalStartsFromTheLastAddressThatOpened)
     openFrame();
     gui::Window& list = openDisciplinaryList();
     clickLineThen(list, "LISTBOX1", 1, "FETCHBUTTON");
-    ASSERT_TRUE(waitFor([&] { return m_driver.window("BROWSER").caption() == "Page A"; }));
+    ASSERT_TRUE(showsPage(static_cast<sources::BROWSER&>(m_driver.window("BROWSER")), "Page A", m_server));
     closeBrowsers();
     for (int refused : {2, 3}) {
         clickLineThen(m_driver.window("TABCONTROLD3V_PAGE4"), "LISTBOX1", refused, "FETCHBUTTON");
@@ -820,13 +864,13 @@ TEST_F(AddressGate, SearchTheWebAfterARefusalStartsFromTheLastAddressThatOpened)
 
     ASSERT_TRUE(m_driver.chooseMenuItem(*m_frame, id::SearchWeb));
     auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
-    ASSERT_TRUE(waitFor([&] { return browser.caption() == "Search page"; }));
+    ASSERT_TRUE(showsPage(browser, "Search page", m_server));
     EXPECT_EQ(browser.cHomeUrl(), m_server.url("/a.htm"));
     EXPECT_EQ(app::state().aUrlHistory.back(), m_server.url("/a.htm").toStdString());
 
     ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserHome); }));
     click(toolButton(*browser.toolBar(), id::BrowserHome));
-    EXPECT_TRUE(waitFor([&] { return browser.caption() == "Page A"; })) << "Home is the last address that opened";
+    EXPECT_TRUE(showsPage(browser, "Page A", m_server)) << "Home is the last address that opened";
     EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url("/a.htm"));
 }
 
@@ -852,7 +896,7 @@ TEST_F(AddressGate, APageOnViewLeadsOnlyToAddressesInsideTheGate)
     // A link of the program's own page to a local file: the control refuses it and the status
     // bar says so; the page stays.
     sources::BROWSER& own = openPage(ownLinks);
-    ASSERT_TRUE(waitFor([&] { return own.caption() == "Link"; }));
+    ASSERT_TRUE(showsPage(own, "Link", m_server));
     EXPECT_TRUE(clickPageUntil(own, [&] {
         return m_frame->statusBar()->shownText() == "Velmoran cannot open this address: file:///etc/hostname";
     })) << m_frame->statusBar()->shownText().toStdString();
@@ -862,7 +906,7 @@ TEST_F(AddressGate, APageOnViewLeadsOnlyToAddressesInsideTheGate)
 
     // A web page redirected to a local file: the engine's error page for the redirecting address.
     sources::BROWSER& web = openPage(m_server.url("/redirecting.htm"));
-    ASSERT_TRUE(waitFor([&] { return web.caption() == "Link"; }));
+    ASSERT_TRUE(showsPage(web, "Link", m_server));
     EXPECT_TRUE(clickPageUntil(web, [&] { return web.oWebBrowser().LocationURL() == m_server.url("/to-file"); }))
         << web.oWebBrowser().LocationURL().toStdString();
     for (const std::string& entry : app::state().aUrlHistory)
