@@ -44,6 +44,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QStyle>
 #include <QTest>
@@ -83,8 +84,9 @@ testing::AssertionResult showsPage(sources::BROWSER& browser, const QString& tit
     QElapsedTimer clock;
     clock.start();
     const auto note = [&](const QString& what) { events << QStringLiteral("%1 ms %2").arg(clock.elapsed()).arg(what); };
-    auto* view = browser.oWebBrowser().findChild<QWebEngineView*>();
-    QWebEnginePage* page = view ? view->page() : nullptr;
+    // Guarded: a page that goes while the test waits leaves no dangling pointer to report on.
+    QPointer<QWebEngineView> view = browser.oWebBrowser().findChild<QWebEngineView*>();
+    QPointer<QWebEnginePage> page = view ? view->page() : nullptr;
     QList<QMetaObject::Connection> watches;
     if (page) {
         watches << QObject::connect(page, &QWebEnginePage::loadStarted, [&] { note("load started"); })
@@ -109,7 +111,7 @@ testing::AssertionResult showsPage(sources::BROWSER& browser, const QString& tit
     auto failure = testing::AssertionFailure();
     failure << "caption \"" << browser.caption().toStdString() << "\", not \"" << title.toStdString() << "\"; at \""
             << browser.oWebBrowser().LocationURL().toStdString() << "\"";
-    if (page)
+    if (page && view)
         failure << "; the engine is " << (page->isLoading() ? "loading" : "not loading") << ", renderer "
                 << page->renderProcessPid() << ", page " << (view->isVisible() ? "visible" : "hidden");
     failure << "\nwhile waiting: " << (events.isEmpty() ? QStringLiteral("nothing") : events.join("; ")).toStdString()
