@@ -3,6 +3,8 @@
 // its caption bar above, as it tells them in the window's _NET_FRAME_EXTENTS property (read with
 // xprop, so the answer is the window manager's own, whatever Qt has learnt of it yet).
 
+#include "OnScreenWaits.h"
+
 #include <QMargins>
 #include <QProcess>
 #include <QString>
@@ -14,12 +16,12 @@
 
 namespace testsupport {
 
-// The frame's extents of a top-level WINDOW once the window manager has set them (waits up to
-// five seconds); nothing when it has not.
+// The frame's extents of a top-level WINDOW once the window manager has set them; nothing when it
+// has not in the time a loaded machine may take.
 inline std::optional<QMargins> frameExtents(const QWidget& window)
 {
     std::optional<QMargins> extents;
-    QTest::qWaitFor([&] {
+    static_cast<void>(QTest::qWaitFor([&] {
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
                                               QStringLiteral("_NET_FRAME_EXTENTS")});
@@ -32,7 +34,7 @@ inline std::optional<QMargins> frameExtents(const QWidget& window)
         extents = QMargins(fields[0].trimmed().toInt(), fields[2].trimmed().toInt(), fields[1].trimmed().toInt(),
                            fields[3].trimmed().toInt());
         return true;
-    });
+    }, onscreen::kWindow));
     return extents;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/gui/ErrorDialog.h"
 #include "platform/gui/Window.h"
 
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -67,9 +68,13 @@ int captionBarWidth(const QString& caption, const QFont& font)
 }
 
 // A message box as wide as its caption needs: the window manager writes the caption in the title
-// bar in a bold face, between the window's icon and its buttons, and cuts what does not fit. The
-// box sizes itself for its text and a caption in the plain face; it grows (within the screen)
-// whenever it sizes itself again.
+// bar in a bold face, between the window's icon and its buttons, and cuts what does not fit.
+//
+// The box sizes itself for its text when it is shown and whenever its layout changes. The room for
+// the caption goes into that size (as the least width of its row of buttons), so the box has its
+// final size once, before the window manager maps it. A box that took one size and then another
+// gets the window system's notes of the first after it is mapped; growing again from that stale
+// size sends a stale position too, which left the box at the screen's top left corner.
 class TitledMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -77,6 +82,16 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::WindowTitleChange:
+            roomForCaption();
+            break;
+        default:
+            break;
+        }
         const bool result = QMessageBox::event(event);
         switch (event->type()) {
         case QEvent::Show: // placed over its owner for the narrower size: keep it centred there
@@ -95,14 +110,31 @@ protected:
     }
 
 private:
+    // The width the caption needs, within the screen.
+    int captionWidth() const
+    {
+        // The window manager's border takes a few pixels on each side.
+        return std::min(captionBarWidth(windowTitle(), font()), availableArea().width() - kBorders);
+    }
+
+    // Makes the box's own sizing come out wide enough for the caption.
+    void roomForCaption()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons || !layout())
+            return;
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(std::max(0, captionWidth() - margins.left() - margins.right()));
+    }
+
+    // Grows the box to the caption's width where its own sizing stopped short of it (it stops at a
+    // share of the screen).
     void widenForCaption(bool recentre)
     {
         if (!isVisible() || !layout())
             return;
         const QRect area = availableArea();
-        // The window manager's border takes a few pixels on each side.
-        constexpr int kBorders = 16;
-        const int wanted = std::min(captionBarWidth(windowTitle(), font()), area.width() - kBorders);
+        const int wanted = captionWidth();
         const int growth = wanted - width();
         if (growth <= 0)
             return;
@@ -122,6 +154,8 @@ private:
         const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
         return target ? target->availableGeometry() : QRect(QPoint(), size());
     }
+
+    static constexpr int kBorders = 16;
 };
 
 Answer answerOf(int button)

@@ -2,6 +2,7 @@
 // (the window manager writes it in bold between the window's icon and its buttons), and the box
 // stays within the screen.
 #include "../../../support/FrameExtents.h"
+#include "../../../support/OnScreenWaits.h"
 
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ShellWindow.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -33,20 +35,49 @@ struct Seen {
     QRect frame;  // with the window manager's caption and border
     QRect client; // the box itself
     QRect available;
+    QList<QSize> sizedAfterShown; // sizes the program gave the box once it was on show
+};
+
+// Notes the sizes the program gives a message box after showing it. A box that takes a second size
+// once the window manager has it hears of its first size afterwards, grows again from that stale
+// size with a stale position, and can end at the screen's corner.
+class SizesAfterShowing final : public QObject {
+public:
+    explicit SizesAfterShowing(QList<QSize>& sizes) : sizes_(sizes) { qApp->installEventFilter(this); }
+    ~SizesAfterShowing() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box)
+            return false;
+        // Sent once the box's window is on show.
+        if (event->type() == QEvent::ShowToParent)
+            shown_ = true;
+        else if (event->type() == QEvent::Resize && shown_ && !event->spontaneous())
+            sizes_.append(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+
+private:
+    QList<QSize>& sizes_;
+    bool shown_ = false;
 };
 
 Seen showAndRead(gui::Window* owner, const BoxCase& box)
 {
     Seen seen;
+    const SizesAfterShowing sizes(seen.sizedAfterShown);
     QTimer::singleShot(0, [&seen] {
         QPointer<QWidget> shown;
-        QTest::qWaitFor([&] {
+        const bool up = QTest::qWaitFor([&] {
             shown = QApplication::activeModalWidget();
             return shown && shown->isVisible();
-        });
-        if (!shown)
+        }, onscreen::kWindow);
+        if (!up || !shown)
             return;
-        if (QTest::qWaitForWindowExposed(shown)) {
+        if (QTest::qWaitForWindowExposed(shown, onscreen::kWindow)) {
             if (const std::optional<QMargins> extents = testsupport::frameExtents(*shown)) {
                 seen.shown = true;
                 seen.client = shown->geometry();
@@ -75,7 +106,7 @@ TEST(MessageBoxWidth, TheWholeCaptionFitsTheTitleBarWithinTheScreen)
     frame->show();
     frame->setOrigin(QPoint(0, 0));
     frame->setSize(QSize(640, 480));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->frameWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->frameWidget(), onscreen::kWindow));
     const BoxCase cases[] = {
         {"the caption is the message", QStringLiteral("Contents copied to the Clipboard."), QStringLiteral(" ")},
         {"a short caption over a short text", QStringLiteral("Internet service not found."),
@@ -99,6 +130,8 @@ TEST(MessageBoxWidth, TheWholeCaptionFitsTheTitleBarWithinTheScreen)
         const int room = seen.frame.width() - 4 * bar - 16;
         EXPECT_GE(room, captionFace.horizontalAdvance(box.caption))
             << "a box " << seen.frame.width() << " wide with a caption bar " << bar << " high";
+        EXPECT_TRUE(seen.sizedAfterShown.isEmpty())
+            << "sized again once on show, to " << seen.sizedAfterShown.first().width() << " wide";
         EXPECT_TRUE(seen.available.contains(seen.frame))
             << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x" << seen.frame.height();
     }
