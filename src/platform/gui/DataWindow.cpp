@@ -75,7 +75,7 @@ void DataWindow::makeWidgets()
         setSurface(surface, surface);
         return;
     }
-    QWidget* parent = owner() && owner()->frameWidget() ? owner()->frameWidget()->window() : nullptr;
+    QWidget* parent = topLevelParent();
     Qt::WindowFlags flags = Qt::Window;
     if (t.style & style::NoCaption)
         flags |= Qt::FramelessWindowHint;
@@ -83,7 +83,8 @@ void DataWindow::makeWidgets()
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     auto* surface = new QWidget(parent, flags);
     surface->resize(clientSize);
-    if (parent)
+    // Placed from its owner's origin, or from the screen's for a window the application owns.
+    if (parent && owner())
         surface->move(parent->pos() + placed);
     else
         surface->move(placed);

@@ -68,7 +68,7 @@ void DialogWindow::makeWidgets()
 {
     const Template& t = *windowTemplate();
     const DialogUnits units(t.qfont());
-    QWidget* parent = owner() && owner()->frameWidget() ? owner()->frameWidget()->window() : nullptr;
+    QWidget* parent = topLevelParent();
     // A dialog frame: a caption with the system menu and the close box (none when the template
     // says the dialog has no system menu), and no buttons to minimise or maximise (the window
     // manager offers only what the flags name).
@@ -81,7 +81,7 @@ void DialogWindow::makeWidgets()
     surface->setModal(false);
     surface->resize(units.size(t.width, t.height));
     const QPoint placed(units.x(t.x), units.y(t.y));
-    surface->move(parent ? parent->pos() + placed : placed);
+    surface->move(parent && owner() ? parent->pos() + placed : placed); // from the screen's origin for the application's
     setSurface(surface, surface);
 }
 

@@ -146,7 +146,18 @@ struct Uncovered {
     const QWidget* coverWindow; // only compared
     bool topLevel;
     QRegion left;
+    // How many EXPOSEs each window had run when the cover left: a window whose EXPOSE has run
+    // since (activated as the cover went) shows the screen as it is now, and is not exposed again.
+    std::vector<std::pair<QPointer<Window>, int>> exposesBefore;
 };
+
+bool exposedSince(const Uncovered& uncovered, const Window* window)
+{
+    for (const auto& [w, count] : uncovered.exposesBefore)
+        if (w == window)
+            return window->timesExposed() > count;
+    return false;
+}
 
 std::vector<Uncovered>& pendingUncovered()
 {
@@ -167,6 +178,8 @@ void exposeUncovered()
         const QRegion visible = visibleRegion(frame);
         for (const Uncovered& uncovered : pending) {
             if (uncovered.cover && (frame == uncovered.cover || uncovered.cover->isAncestorOf(frame)))
+                continue;
+            if (exposedSince(uncovered, window))
                 continue;
             // A child of the frame lies under nothing outside its own frame but top-level windows.
             if (!uncovered.topLevel && frame->window() != uncovered.coverWindow)
@@ -191,7 +204,10 @@ void uncovered(const QWidget* cover, const QRegion& left)
     auto& pending = pendingUncovered();
     if (pending.empty())
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { exposeUncovered(); }, Qt::QueuedConnection);
-    pending.push_back({cover, cover->window(), cover->isWindow(), left});
+    std::vector<std::pair<QPointer<Window>, int>> exposesBefore;
+    for (Window* window : Window::all())
+        exposesBefore.emplace_back(window, window->timesExposed());
+    pending.push_back({cover, cover->window(), cover->isWindow(), left, std::move(exposesBefore)});
 }
 
 class ExposureWatcher final : public QObject {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -107,46 +108,16 @@ void topLevelWent(QWidget* gone)
     }, Qt::QueuedConnection);
 }
 
-// A child of the frame that was the active one went: the child that lay beneath it (the topmost
-// of the others shown and not minimised, as they lay when it went) becomes the active child, with
-// the keyboard in it; with none, the frame's canvas takes the keyboard. A child shown since then
-// (one that opened in its place) keeps the activation it took.
-void childWent(QMdiSubWindow* gone)
+// The child that takes the activation from GONE: the one the reader activated last among the
+// others on show and not minimised (a click, the window list, Ctrl+Tab or a command that brought
+// it forward all activate a child).
+QMdiSubWindow* successorChild(const QMdiArea& area, const QMdiSubWindow* gone)
 {
-    QPointer<QMdiArea> area = gone->mdiArea();
-    QPointer<QMdiSubWindow> went = gone;
-    std::vector<QPointer<QMdiSubWindow>> beneath; // topmost first
-    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if (*it != gone && (*it)->isVisible())
-            beneath.emplace_back(*it);
-    QMetaObject::invokeMethod(qApp, [area, went, beneath] {
-        if (!area || (went && went->isVisible() && went->mdiArea() == area)) // a child is hidden as it is maximised
-            return;
-        for (QMdiSubWindow* child : area->subWindowList())
-            if (child != went && child->isVisible()
-                && std::find(beneath.begin(), beneath.end(), child) == beneath.end())
-                return; // a child shown since
-        QMdiSubWindow* next = nullptr;
-        for (const QPointer<QMdiSubWindow>& child : beneath)
-            if (child && child->isVisible() && !child->isMinimized()) {
-                next = child;
-                break;
-            }
-        if (next && area->activeSubWindow() != next)
-            area->setActiveSubWindow(next);
-        QWidget* focus = QApplication::focusWidget();
-        const bool focusShown = focus && focus->isVisible() && focus->window() == area->window();
-        if (next && !(focusShown && next->isAncestorOf(focus))) {
-            QWidget* inside = next->widget() ? next->widget()->focusWidget() : nullptr;
-            if (!inside || !inside->isVisible())
-                inside = next->widget();
-            if (inside)
-                inside->setFocus(Qt::OtherFocusReason);
-        } else if (!next && !focusShown) {
-            area->setFocus(Qt::OtherFocusReason);
-        }
-    }, Qt::QueuedConnection);
+    const QList<QMdiSubWindow*> history = area.subWindowList(QMdiArea::ActivationHistoryOrder); // last: latest
+    for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if (*it != gone && (*it)->isVisible() && !(*it)->isMinimized())
+            return *it;
+    return nullptr;
 }
 
 // --- Return ------------------------------------------------------------------------------------
@@ -180,6 +151,159 @@ PushButton* defaultButtonOf(Window& window)
     return nullptr;
 }
 
+// --- input that closes a window --------------------------------------------------------------
+
+// The modifier flag a modifier key sets (none for other keys).
+Qt::KeyboardModifiers modifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    case Qt::Key_AltGr: return Qt::GroupSwitchModifier;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return Qt::MetaModifier;
+    default: return Qt::NoModifier;
+    }
+}
+
+// A window (a top-level window or a child of the frame) that closes while a key or mouse button
+// that reached it is held down was closed by that input, or while it was held: the rest of that
+// input (the key's repeats and release, the releases of the modifiers held with it, the button's
+// release) is used up, so that nothing of it acts in the window that takes its place.
+class UsedUpInput {
+public:
+    // True when EVENT is the rest of input that is used up: it goes nowhere.
+    bool swallow(QObject* watched, QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (keyUsedUp_ && sameKey(*key, usedKey_)) {
+                if (key->isAutoRepeat()) {
+                    event->accept(); // no shortcut either
+                    return true;
+                }
+                keyUsedUp_ = false; // pressed anew: its release never came here
+            }
+            if (!key->isAutoRepeat())
+                noteHeld(*key, watched);
+            break;
+        }
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (held_.receiver && sameKey(*key, held_) && !key->isAutoRepeat())
+                held_ = {};
+            if (const Qt::KeyboardModifiers modifier = modifierOfKey(key->key());
+                modifier && !(key->modifiers() & ~modifier))
+                modifiersReceiver_ = nullptr; // the last modifier held goes up
+            if (keyUsedUp_ && sameKey(*key, usedKey_)) {
+                if (!key->isAutoRepeat())
+                    keyUsedUp_ = false;
+                return true;
+            }
+            if (const Qt::KeyboardModifiers modifier = modifierOfKey(key->key()); modifier & usedModifiers_) {
+                usedModifiers_ &= ~modifier;
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            heldButton_ = mouse->button();
+            buttonReceiver_ = qobject_cast<QWidget*>(watched);
+            usedButton_ = Qt::NoButton;
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (event->type() == QEvent::MouseButtonRelease && mouse->button() == heldButton_) {
+                heldButton_ = Qt::NoButton;
+                buttonReceiver_ = nullptr;
+            }
+            if (usedButton_ != Qt::NoButton && mouse->button() == usedButton_) {
+                if (event->type() == QEvent::MouseButtonRelease)
+                    usedButton_ = Qt::NoButton;
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // WINDOW (a top-level window of the program or a child of the frame) hides.
+    void windowHidden(const QWidget* window)
+    {
+        if (reached(window, held_.receiver)) {
+            keyUsedUp_ = true;
+            usedKey_ = held_;
+            usedModifiers_ = held_.modifiers;
+            held_ = {};
+        } else if (reached(window, modifiersReceiver_)) {
+            // Closed while modifiers pressed in it are held (by the window manager's key for it).
+            usedModifiers_ = QGuiApplication::keyboardModifiers();
+            modifiersReceiver_ = nullptr;
+        }
+        if (heldButton_ != Qt::NoButton && reached(window, buttonReceiver_)) {
+            usedButton_ = heldButton_;
+            heldButton_ = Qt::NoButton;
+            buttonReceiver_ = nullptr;
+        }
+    }
+
+private:
+    struct Key {
+        quint32 scanCode = 0;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp = 0;
+        QPointer<QWidget> receiver;
+    };
+
+    static bool reached(const QWidget* window, const QWidget* receiver)
+    {
+        return receiver && (window == receiver || window->isAncestorOf(receiver));
+    }
+    // The same physical key: by its scan code where the window system gives one.
+    static bool sameKey(const QKeyEvent& event, const Key& key)
+    {
+        if (key.scanCode && event.nativeScanCode())
+            return key.scanCode == event.nativeScanCode();
+        return key.key == event.key();
+    }
+    void noteHeld(const QKeyEvent& event, QObject* watched)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return;
+        if (modifierOfKey(event.key())) {
+            if (!modifiersReceiver_ || !(QGuiApplication::keyboardModifiers() & ~modifierOfKey(event.key())))
+                modifiersReceiver_ = widget;
+            return;
+        }
+        if (held_.receiver && sameKey(event, held_) && held_.timestamp == event.timestamp())
+            return; // the same press, sent on to a parent or delivered after its shortcut check
+        held_ = {event.nativeScanCode(), event.key(), event.modifiers(), event.timestamp(), widget};
+    }
+
+    Key held_;
+    QPointer<QWidget> modifiersReceiver_; // where the modifiers held now were pressed
+    Key usedKey_;
+    bool keyUsedUp_ = false;
+    Qt::KeyboardModifiers usedModifiers_;
+    Qt::MouseButton heldButton_ = Qt::NoButton;
+    QPointer<QWidget> buttonReceiver_;
+    Qt::MouseButton usedButton_ = Qt::NoButton;
+};
+
 // --- the application-wide watch -----------------------------------------------------------------
 
 class Watcher final : public QObject {
@@ -189,6 +313,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (usedUp_.swallow(watched, event))
+            return true;
         switch (event->type()) {
         case QEvent::Show:
             if (watched->isWidgetType() && isActivatable(static_cast<QWidget*>(watched)))
@@ -199,8 +325,12 @@ protected:
                 noteActivated(static_cast<QWidget*>(watched));
             break;
         case QEvent::Hide:
-            if (watched->isWidgetType() && !event->spontaneous()) // minimised: the reader's choice
-                hidden(static_cast<QWidget*>(watched));
+            if (watched->isWidgetType() && !event->spontaneous()) { // minimised: the reader's choice
+                auto* widget = static_cast<QWidget*>(watched);
+                if (isActivatable(widget) || qobject_cast<QMdiSubWindow*>(widget))
+                    usedUp_.windowHidden(widget);
+                hidden(widget);
+            }
             break;
         default:
             break;
@@ -209,16 +339,15 @@ protected:
     }
 
 private:
+    UsedUpInput usedUp_;
+
     static void hidden(QWidget* widget)
     {
-        if (isActivatable(widget)) {
-            const QWindow* handle = widget->windowHandle();
-            if (QApplication::activeWindow() == widget || (handle && QGuiApplication::focusWindow() == handle))
-                topLevelWent(widget);
+        if (!isActivatable(widget))
             return;
-        }
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
-            childLeaving(sub);
+        const QWindow* handle = widget->windowHandle();
+        if (QApplication::activeWindow() == widget || (handle && QGuiApplication::focusWindow() == handle))
+            topLevelWent(widget);
     }
 };
 
@@ -239,6 +368,11 @@ void collectTabStops(QWidget* top, const QWidget* part, std::vector<QWidget*>& s
 }
 
 } // namespace
+
+bool isModifierKey(int key)
+{
+    return modifierOfKey(key) != Qt::NoModifier;
+}
 
 void watch()
 {
@@ -279,10 +413,23 @@ bool moveFocusInFrame(ShellWindow& frame, bool next)
 
 void childLeaving(QMdiSubWindow* child)
 {
+    QMdiArea* area = child->mdiArea();
     const QWidget* focus = QApplication::focusWidget();
-    if (child->mdiArea() && child->isVisible()
-        && (child->mdiArea()->activeSubWindow() == child || (focus && child->isAncestorOf(focus))))
-        childWent(child);
+    if (!area || !child->isVisible()
+        || !(area->activeSubWindow() == child || (focus && child->isAncestorOf(focus))))
+        return;
+    // Done before the child hides or leaves the canvas: left to itself, the canvas would activate
+    // the next child in the order they were made, and the focus, moving out of the hidden child,
+    // would pass through another child and activate and raise that one on the way.
+    QMdiSubWindow* next = successorChild(*area, child);
+    if (!next) {
+        area->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool maximised = child->isMaximized();
+    area->setActiveSubWindow(next); // raises it and gives its focus back
+    if (maximised && !next->isMaximized())
+        next->showMaximized();
 }
 
 void keepReturn(QWidget* widget)

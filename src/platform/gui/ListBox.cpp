@@ -2,6 +2,7 @@
 
 #include "platform/gui/Template.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -25,10 +26,29 @@ int sortedRow(const QListWidget* list, const QString& text)
     return low;
 }
 
+// The list widget: in a single-selection list with no line selected, Down selects the first line
+// (the current line may stand anywhere after a refill; Down would skip past it).
+class ListWidget final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && selectionMode() == QAbstractItemView::SingleSelection && count() > 0 && selectedItems().isEmpty()) {
+            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 ListBox::ListBox(Window& window, const ControlSpec& spec, QWidget* parent)
-    : Control(window, spec, new QListWidget(parent)), sorted_(spec.style & style::Sorted)
+    : Control(window, spec, new ListWidget(parent)), sorted_(spec.style & style::Sorted)
 {
     QListWidget* l = list();
     l->setSelectionMode((spec.style & style::MultiSelect) ? QAbstractItemView::MultiSelection

@@ -26,6 +26,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -336,10 +337,20 @@ void Window::setSurface(QWidget* surface, QWidget* frame)
     frame_->setProperty("gui.window", QVariant::fromValue(static_cast<QObject*>(this)));
 }
 
+QWidget* Window::topLevelParent() const
+{
+    if (owner_)
+        return owner_->frame_ ? owner_->frame_->window() : nullptr;
+    for (Window* window : liveWindows())
+        if (window->flavour_ == Flavour::Shell && !window->destroyed_ && window->frame_)
+            return window->frame_->window();
+    return nullptr;
+}
+
 void Window::makeWidgets()
 {
     // The base makes an owned top-level window; the flavours place theirs.
-    QWidget* parent = owner_ && owner_->frame_ ? owner_->frame_->window() : nullptr;
+    QWidget* parent = topLevelParent();
     auto* surface = new QWidget(parent, Qt::Window);
     setSurface(surface, surface);
     if (template_) {
@@ -626,6 +637,12 @@ void Window::show(ShowState state)
     }
     if (QPointer<QWidget> focus = std::exchange(focusOnShow_, nullptr))
         focus->setFocus(Qt::OtherFocusReason);
+    givePagesFocus();
+    // A fresh window that the program gave no focus starts with the keyboard on its first tab
+    // stop, never on a control out of sight.
+    if (!std::exchange(shownOnce_, true) && !focusGiven_ && state != ShowState::Iconic)
+        if (QWidget* stop = firstTabStop())
+            giveFocus(stop);
 }
 
 void Window::hide()
@@ -664,13 +681,55 @@ void Window::toTop()
 
 void Window::setFocus()
 {
-    giveFocus(surface_);
+    // The window takes the keyboard as a dialog does: on its first tab stop.
+    QWidget* stop = firstTabStop();
+    giveFocus(stop ? stop : surface_.data());
+}
+
+void Window::givePagesFocus()
+{
+    for (Window* owned : ownedWindows())
+        if (owned->isPage() && owned->surface_ && owned->surface_->isVisible()) {
+            if (QPointer<QWidget> focus = std::exchange(owned->focusOnShow_, nullptr))
+                owned->giveFocus(focus);
+            owned->givePagesFocus();
+        }
+}
+
+QWidget* Window::firstTabStop() const
+{
+    if (!surface_)
+        return nullptr;
+    QWidget* tabs = nullptr;
+    int guard = 0;
+    for (QWidget* w = surface_->nextInFocusChain(); w && w != surface_ && guard < 100000; w = w->nextInFocusChain(), ++guard) {
+        if (!surface_->isAncestorOf(w) || w->focusProxy() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)
+            || !w->isVisibleTo(surface_))
+            continue;
+        if (qobject_cast<QTabBar*>(w)) { // its keys only switch pages: the page's controls come first
+            if (!tabs)
+                tabs = w;
+            continue;
+        }
+        return w;
+    }
+    return tabs;
 }
 
 void Window::giveFocus(QWidget* widget)
 {
     if (!widget)
         return;
+    // A control of a page whose tab is not on show takes the focus when the page comes on show:
+    // given it now, the keys would go to a control out of sight.
+    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (Window* page = windowOfWidget(w); page && page->isPage() && page->surface_ == w && w->isHidden()) {
+            page->focusOnShow_ = widget;
+            return;
+        }
+    if (widget != surface_ && widget->isVisibleTo(surface_))
+        for (Window* w = this; w; w = w->isPage() ? w->owner_ : nullptr)
+            w->focusGiven_ = true;
     // A child of the frame not yet shown takes the focus when it is shown: given it now, it would
     // become the active child while hidden and take a maximised child's state without its size.
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -1049,6 +1108,21 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         if (watched == surface_ && built_)
             guarded(QStringLiteral("RESIZE"), [this] { RESIZE(); });
         break;
+    case QEvent::Show:
+        // A page comes on show: the focus set on one of its controls while it was out of sight.
+        if (watched == surface_ && isPage() && focusOnShow_ && !isBehindCurrentView(surface_))
+            giveFocus(std::exchange(focusOnShow_, nullptr));
+        break;
+    case QEvent::FocusIn:
+        // A child of the frame activated with no control to take the focus takes it itself: it
+        // passes it to its first tab stop, so the keys reach a control on show.
+        if (watched == frame_ && frame_ != surface_ && qobject_cast<QMdiSubWindow*>(frame_.data())) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+                if (QWidget* stop = firstTabStop())
+                    stop->setFocus(Qt::OtherFocusReason);
+        }
+        break;
     case QEvent::Close:
         if (watched == frame_) {
             event->ignore();
@@ -1059,7 +1133,9 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const KeyEvent info{key->key(), key->text(), static_cast<int>(key->modifiers())};
-        guarded(QStringLiteral("KEYDOWN"), [this, info] { KEYDOWN(info); });
+        // A modifier pressed alone is no key yet: it is part of the key that follows.
+        if (!keys::isModifierKey(key->key()))
+            guarded(QStringLiteral("KEYDOWN"), [this, info] { KEYDOWN(info); });
         // Return and Enter that no control took press the window's default button.
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && watched == surface_ && !destroyed_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -265,6 +265,15 @@ protected:
     // Called by destroy() before the widgets go, to leave the frame's lists.
     virtual void leaveLists();
     void setSurface(QWidget* surface, QWidget* frame);
+    // The first control on show that Tab reaches (a tab control's tabs only where nothing else
+    // takes the focus), or nullptr.
+    QWidget* firstTabStop() const;
+    // Pages on show give the focus that was set on one of their controls while out of sight.
+    void givePagesFocus();
+    // The widget a top-level window of this one is made under: the owner's window; for a window
+    // the application owns, the frame's, when there is one, so that the window stays on show
+    // above the frame (a click on the frame never hides it) while its owner stays the application.
+    QWidget* topLevelParent() const;
     // Keeps the window alive across a wait (a modal loop) as a running handler does.
     void enterBusy() { ++busy_; }
     void leaveBusy() { --busy_; }
@@ -310,7 +319,13 @@ private:
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
     bool exposedSinceActive_ = false;
+    // The control that takes the focus when the window (a child of the frame not yet shown) or the
+    // page (one whose tab is not on show) comes on show.
     QPointer<QWidget> focusOnShow_;
+    // Whether the program gave a control on show the focus before the window was first shown; if
+    // not, its first tab stop takes it then.
+    bool focusGiven_ = false;
+    bool shownOnce_ = false;
     int timesExposed_ = 0;
     bool centred_ = false;
     double unitsScale_ = 1.0;

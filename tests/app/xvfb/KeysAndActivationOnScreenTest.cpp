@@ -11,6 +11,7 @@
 
 #include "compare/ALTTABCONTROL1_PAGE.h"
 #include "compare/PROBEYIELDALT.h"
+#include "app/WindowsByName.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/DialogWindow.h"
 #include "platform/gui/ListBox.h"
@@ -32,9 +33,14 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QStatusBar>
+#include <QMainWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTcpServer>
@@ -101,9 +107,10 @@ protected:
     }
 
     // The close box on the caption of a child of the frame (not maximised), on the screen.
-    QPoint closeBoxOf(const char* window) const
+    QPoint closeBoxOf(const char* window) const { return closeBoxOf(m_driver.window(window)); }
+    static QPoint closeBoxOf(gui::Window& window)
     {
-        auto* child = qobject_cast<QMdiSubWindow*>(m_driver.window(window).frameWidget());
+        auto* child = qobject_cast<QMdiSubWindow*>(window.frameWidget());
         QStyleOptionTitleBar option;
         option.initFrom(child);
         option.subControls = QStyle::SC_All;
@@ -377,6 +384,318 @@ TEST_F(KeysAndActivationOnScreen, ReturnSearchesProbesAndFetches)
               {"Return"})
         .expect("a compare view of its term opens", [&] { return views() == viewsBefore + 1; });
     ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+}
+
+// --- between the frame's children -------------------------------------------------------------
+
+// What the canvas did while a child went: the children activated and the widgets given the focus.
+class ChildActivations : public QObject {
+public:
+    ChildActivations(QMdiArea* area)
+    {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub)
+                activated.push_back(sub);
+        });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                focused.push_back(now);
+        });
+    }
+    std::vector<QPointer<QMdiSubWindow>> activated;
+    std::vector<QPointer<QWidget>> focused;
+};
+
+// The frame's children from the bottom of the stack to the top.
+std::vector<QMdiSubWindow*> stacking(QMdiArea* area)
+{
+    std::vector<QMdiSubWindow*> order;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        if (sub->isVisible())
+            order.push_back(sub);
+    return order;
+}
+
+// The active child of the frame goes, by the menu or by its close box: the child the reader
+// activated last among those left becomes the active child in one step (no other child is
+// activated, raised or given the focus on the way), and it has the keys.
+TEST_F(KeysAndActivationOnScreen, TheChildActivatedLastTakesThePlaceOfTheOneThatGoes)
+{
+    QMdiArea* area = m_frame->mdiArea();
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Compare, Close active view");
+        // The picker, then three views opened from it, one over the other: made in that order,
+        // activated in that order.
+        EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, app::menuid::ProbePicker));
+        std::vector<gui::Window*> views;
+        for (int line = 1; line <= 3; ++line) {
+            m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", line);
+            ASSERT_TRUE(waitFor([&] { return m_frame->children().size() == static_cast<std::size_t>(line + 1); }));
+            views.push_back(m_frame->children().back());
+            ASSERT_TRUE(waitFor([&] { return m_frame->activeChild() == views.back() && frameActive(); }));
+        }
+        // The views go, the last one first: each time the one activated before it comes.
+        for (int gone = 2; gone >= 1; --gone) {
+            SCOPED_TRACE(gone);
+            gui::Window* going = views[static_cast<std::size_t>(gone)];
+            gui::Window* next = views[static_cast<std::size_t>(gone - 1)];
+            const auto* nextSub = qobject_cast<QMdiSubWindow*>(next->frameWidget());
+            std::vector<QMdiSubWindow*> expected = stacking(area);
+            expected.erase(std::remove(expected.begin(), expected.end(), going->frameWidget()), expected.end());
+            expected.erase(std::remove(expected.begin(), expected.end(), nextSub), expected.end());
+            expected.push_back(const_cast<QMdiSubWindow*>(nextSub));
+            ChildActivations seen(area);
+            const QPointer<gui::Window> goingWindow(going);
+            if (byCloseBox) {
+                // The pointer comes from elsewhere, as a reader's does: a caption marks its button
+                // under the pointer as the pointer moves onto it.
+                testsupport::realPointer(closeBoxOf(*going) + QPoint(-200, 200));
+                rest(600); // not a double click where the last close box was
+                testsupport::realClick(closeBoxOf(*going));
+            }
+            else
+                testsupport::realKeys({"alt+m", "o"});
+            ASSERT_TRUE(waitFor([&] {
+                return !goingWindow && m_frame->activeChild() == next && frameActive() && next->controlHasFocus();
+            })) << [&] {
+                std::string all;
+                for (gui::Window* w : m_frame->children())
+                    all += w->caption().toStdString() + (w == going ? "(going)" : "") + (w == next ? "(next)" : "") + " "
+                        + std::to_string(w->frameWidget()->x()) + "," + std::to_string(w->frameWidget()->y()) + (w->isVisible() ? " shown; " : " hidden; ");
+                return all;
+            }() << "gone: " << !goingWindow << ", the focus in the next one: " << next->controlHasFocus()
+                << ", the active view is " << (m_frame->activeChild() ? m_frame->activeChild()->caption().toStdString() : "none");
+            rest(200);
+            for (const QPointer<QMdiSubWindow>& sub : seen.activated)
+                EXPECT_EQ(sub.data(), nextSub) << "activated on the way: " << (sub ? sub->windowTitle().toStdString() : "?");
+            for (const QPointer<QWidget>& widget : seen.focused)
+                EXPECT_TRUE(!widget || !area->isAncestorOf(widget) || nextSub->isAncestorOf(widget) || widget == static_cast<QWidget*>(area))
+                    << "the focus visited " << widget->metaObject()->className();
+            EXPECT_EQ(stacking(area), expected) << "a child was raised on the way";
+        }
+        for (gui::Window* child : m_frame->children())
+            child->endWindow();
+        rest(100);
+    }
+}
+
+// Three views, maximised, activated through the Compare menu's window list in the order C, D, E,
+// D, C; C goes: D, the one activated before it, comes, maximised as C was.
+TEST_F(KeysAndActivationOnScreen, AMaximisedChildThatGoesLeavesItsPlaceToTheOneActivatedBeforeItMaximised)
+{
+    EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, app::menuid::ProbePicker));
+    for (int line = 1; line <= 3; ++line)
+        m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", line);
+    ASSERT_TRUE(waitFor([&] { return m_frame->children().size() == 4u && frameActive(); }));
+    const std::vector<gui::Window*> children = m_frame->children(); // the picker, C, D, E: list entries 1 to 4
+    gui::Window* c = children[1];
+    gui::Window* d = children[2];
+    const auto active = [this](gui::Window* w) { return [this, w] { return m_frame->activeChild() == w && frameActive(); }; };
+    ReaderScript reader;
+    reader.keys("E is active", active(children[3]), {"alt+m", "s"})
+        .keys("E is maximised", [&] { return children[3]->isZoomed(); }, {"alt+m", "2"})
+        .keys("C is active", active(c), {"alt+m", "3"})
+        .keys("D is active", active(d), {"alt+m", "4"})
+        .keys("E is active", active(children[3]), {"alt+m", "3"})
+        .keys("D is active", active(d), {"alt+m", "2"})
+        .expect("C is active, maximised", [&] { return active(c)() && c->isZoomed(); });
+    ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+
+    ChildActivations seen(m_frame->mdiArea());
+    ReaderScript closing;
+    closing.keys("C is active", active(c), {"alt+m", "o"})
+        .expect("D is the active view, maximised, with the keys",
+                [&] { return active(d)() && d->isZoomed() && d->controlHasFocus() && m_frame->children().size() == 3u; });
+    ASSERT_TRUE(closing.run()) << "waited in vain: " << closing.stuckAt().toStdString() << "; the active view is "
+                               << (m_frame->activeChild() ? m_frame->activeChild()->caption().toStdString() : "none");
+    for (const QPointer<QMdiSubWindow>& sub : seen.activated)
+        EXPECT_EQ(sub.data(), d->frameWidget()) << "activated on the way: " << (sub ? sub->windowTitle().toStdString() : "?");
+}
+
+// The source viewer closes on any key or click, and only that: Alt alone is no key; Alt+F4, Alt
+// held first as a person types it, closes the viewer, not the frame; a key held down or a click
+// that closes it does nothing in the navigator beneath, which has the keys again.
+TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhereElse)
+{
+    // Next wizard, a term probed: the navigator, with a journal article picked in its tree.
+    ReaderScript toNavigator;
+    toNavigator.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "n"})
+        .keys("the search dialog is up", activeWindowIs("INITIAL"), kSearchWord)
+        .act("the probe step lists terms", [this] { return probeStepListsTerms(); }, [this] { clickProbeStepTerm(); })
+        .keys("a term is chosen", [this] { return m_driver.window("FOCUSEDPROBES").control("PROBEBUTTON").widget()->isEnabled(); },
+              {"alt+p"})
+        .expect("the navigator is the active view", activeWindowIs("AFFILLSTART"));
+    ASSERT_TRUE(toNavigator.run()) << "waited in vain: " << toNavigator.stuckAt().toStdString();
+    gui::Window& navigator = m_driver.window("AFFILLSTART");
+    QTreeWidget* tree = navigator.control<gui::TreeView>("TREEVIEW1").tree();
+    // A journal article of the tree: its text ends in " ." (a caption's in " . . .").
+    const auto article = [tree]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0).endsWith(" .") && !(*it)->text(0).endsWith(". . ."))
+                return *it;
+        return nullptr;
+    };
+    const auto pointAt = [tree](QTreeWidgetItem* item) {
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            tree->expandItem(up);
+        tree->scrollToItem(item);
+        return tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
+    };
+    const auto viewerUp = activeWindowIs("SOURCEONLY");
+    const auto navigatorHasTheKeys = [this, &navigator] {
+        return !m_driver.findWindow("SOURCEONLY") && frameActive() && m_frame->activeChild() == &navigator
+            && navigator.controlHasFocus();
+    };
+
+    struct Road {
+        const char* meaning;
+        std::function<void()> close;
+    };
+    const std::vector<Road> roads = {
+        {"Alt held, then F4",
+         [] {
+             testsupport::xdotool({"keydown", "alt"});
+             QTest::qWait(150);
+             testsupport::xdotool({"key", "F4"});
+             testsupport::xdotool({"keyup", "alt"});
+         }},
+        {"Down held", [] {
+             testsupport::xdotool({"keydown", "Down"});
+             QTest::qWait(800); // long enough for the key to repeat
+             testsupport::xdotool({"keyup", "Down"});
+         }},
+        {"a click on another line of the tree", [&] { testsupport::realClick(pointAt(tree->topLevelItem(0))); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.meaning);
+        QString picked;
+        ReaderScript reader;
+        reader.act("the navigator lists an article", [&] { return navigatorHasTheKeys() && article(); },
+                   [&] {
+                       picked = article()->text(0);
+                       testsupport::realClick(pointAt(article()));
+                   })
+            .keys("an article is picked",
+                  [&] {
+                      return tree->currentItem() && tree->currentItem()->text(0) == picked
+                          && navigator.control("VIEWSOURCEBUTTON").widget()->isVisible();
+                  },
+                  {"alt+v"})
+            .keys("the viewer is up", viewerUp, {"alt"})
+            .act("Alt alone leaves it up", [&] { rest(300); return viewerUp(); }, road.close)
+            .expect("the viewer is gone, the navigator has the keys", navigatorHasTheKeys);
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << "; the tree's line: "
+                                  << (tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none")
+                                  << ", View source on show: " << navigator.control("VIEWSOURCEBUTTON").widget()->isVisible();
+        rest(300);
+        EXPECT_TRUE(m_frame->mainWindow()->isVisible()) << "the frame went";
+        EXPECT_FALSE(m_driver.quitCalled());
+        EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none", picked.toStdString())
+            << "the closing input acted in the navigator";
+    }
+}
+
+// The client windows the window manager manages, from the bottom of its stack to the top.
+std::vector<WId> windowManagerStacking()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(5000);
+    const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    std::vector<WId> ids;
+    for (const QString& part : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.push_back(part.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The windows the application owns (the probe step, the purge dialog and the two selective-removal
+// dialogs) are never lost behind the frame: after a click on the frame, each is still on show
+// above it.
+TEST_F(KeysAndActivationOnScreen, AWindowTheApplicationOwnsStaysAboveTheFrameAfterAClickOnIt)
+{
+    struct Owned {
+        const char* name;
+        bool modal;
+    };
+    const std::vector<Owned> windows = {{"BEGINNING", false}, {"ZAPHISTORY", true}, {"SELECTFREQ", false}, {"SELECTURLS", false}};
+    for (const Owned& owned : windows) {
+        SCOPED_TRACE(owned.name);
+        ReaderScript reader;
+        if (std::string_view(owned.name) == "BEGINNING") {
+            // The road a reader takes: the search dialog, a word searched.
+            reader.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "n"})
+                .keys("the search dialog is up", activeWindowIs("INITIAL"), kSearchWord)
+                .expect("the probe step is up", [this] { return probeStepListsTerms(); });
+        } else {
+            // Made as the frame and the purge dialog make them: with the application as owner.
+            reader.act("the frame is active", [this] { return frameActive(); },
+                       [name = owned.name] {
+                           // Queued: the purge dialog's modal loop runs beneath the script, which goes on in it.
+                           QTimer::singleShot(0, [name] { app::createWindowByName(name, nullptr)->show(); });
+                       });
+            reader.expect("the window is up", activeWindowIs(owned.name));
+        }
+        const auto onShowAboveTheFrame = [this, name = owned.name] {
+            gui::Window* window = m_driver.findWindow(name);
+            if (!window || !window->isVisible())
+                return false;
+            const std::vector<WId> stack = windowManagerStacking();
+            const auto frameAt = std::find(stack.begin(), stack.end(), main()->winId());
+            const auto windowAt = std::find(stack.begin(), stack.end(), window->frameWidget()->winId());
+            return frameAt != stack.end() && windowAt != stack.end() && windowAt > frameAt;
+        };
+        reader.act("it lies above the frame", onShowAboveTheFrame,
+                   [this] {
+                       QWidget* bar = m_frame->mainWindow()->statusBar();
+                       testsupport::realClick(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() / 2)));
+                   })
+            .act("after a click on the frame it is still on show above it",
+                 [&, onShowAboveTheFrame] {
+                     rest(500); // the window manager has dealt with the click
+                     return onShowAboveTheFrame();
+                 },
+                 [this, name = owned.name] { m_driver.window(name).endWindow(); })
+            .expect("it is gone", [this, name = owned.name] { return !m_driver.findWindow(name); });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+    }
+}
+
+// A fresh window starts with the keyboard in a control on show: the picker in its scan list (the
+// seek page's box takes it when that page comes on show), a view fresh from the picker on a
+// control of its page on show.
+TEST_F(KeysAndActivationOnScreen, AFreshWindowHasTheKeysInAControlOnShow)
+{
+    const auto focusOnShowIn = [this](const char* name) {
+        return [this, name] {
+            gui::Window* window = m_driver.findWindow(name);
+            QWidget* focus = QApplication::focusWidget();
+            return window && frameActive() && m_frame->activeChild() == window && focus && focus->isVisible()
+                && window->surface()->isAncestorOf(focus);
+        };
+    };
+    QListWidget* scan = nullptr;
+    QLineEdit* seekBox = nullptr;
+    ReaderScript reader;
+    reader.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "p"})
+        .keys("the picker has the keys in a control on show", focusOnShowIn("PTDATAWINDOW"), {"Down"})
+        .keys("Down picks the first term of the scan list",
+              [&] {
+                  scan = m_driver.window("TABCONTROL1_PAGE1").control<gui::ListBox>("SCANLIST").list();
+                  seekBox = qobject_cast<QLineEdit*>(m_driver.window("TABCONTROL1_PAGE2").control("SINGLELINEEDIT1").widget());
+                  return scan->hasFocus() && scan->currentRow() == 0 && scan->item(0)->isSelected();
+              },
+              {"Down"})
+        .keys("Down the second; the box out of sight stays empty",
+              [&] { return scan->currentRow() == 1 && seekBox && seekBox->text().isEmpty(); }, {"alt+t"})
+        .keys("the seek page comes on show with the keys in its box", [&] { return seekBox->isVisible() && seekBox->hasFocus(); },
+              {"h"})
+        .expect("the letter is typed into it", [&] { return seekBox->text() == "h"; });
+    ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << "; the focus is on "
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+
+    m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", 1);
+    ASSERT_TRUE(waitFor(focusOnShowIn("PROBEYIELDALT"))) << "the focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 }
 
 } // namespace

@@ -65,7 +65,8 @@ TEST_F(CompareKeys, AViewJustOpenedFromThePickerAnswersItsPagesKeys)
     gui::Window& focused = view->focusedPage();
     gui::Window& fuzzy = view->fuzzyPage();
     ASSERT_EQ(position(focused), "Member 1 of 4");
-    EXPECT_FALSE(focused.controlHasFocus()) << "the focus starts outside the page (on the tab bar)";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused.controlHasFocus(); }))
+        << "the focus starts on a control of the page on show";
 
     // Alt+N: the next member, and the page's own rule puts the focus on its list of metaphors.
     ASSERT_TRUE(testsupport::realKeys({"alt+n"}));

@@ -1,12 +1,16 @@
 #include "TestWindows.h"
 
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/testing/Driver.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,55 @@ TEST_F(Controls, AControlsDescriptionShowsInTheStatusBarWhileItHasTheFocus)
     driver.settle();
     EXPECT_EQ(frame->statusBar()->shownText(), "A message");
     EXPECT_EQ(list.toolTip(), "Double click your selection or just click and Probe");
+}
+
+// In a single-selection list with no line selected, Down selects the first line, wherever the
+// current line stands, and the selection handler runs as for any choice of the reader; with a
+// line selected Down moves on as usual.
+TEST_F(Controls, DownInASingleSelectionListWithNothingSelectedSelectsTheFirstLine)
+{
+    struct Case {
+        const char* meaning;
+        QStringList lines;
+        int currentRow; // current, not selected (-1: none)
+        int selected;   // selected first (0: none)
+        int expected;   // the line selected after Down
+    };
+    const std::vector<Case> cases = {
+        {"first line current, none selected", {"Abacus", "Art", "Aster"}, 0, 0, 1},
+        {"second line current, none selected", {"Abacus", "Art", "Aster"}, 1, 0, 1},
+        {"the only line current, not selected", {"Abacus"}, 0, 0, 1},
+        {"no line current", {"Abacus", "Art"}, -1, 0, 1},
+        {"a line selected: Down moves on", {"Abacus", "Art", "Aster"}, 0, 2, 3},
+    };
+    auto& list = sample->control<gui::ListBox>("TERMLIST");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        list.fill(c.lines);
+        if (c.selected)
+            list.setCurrentItemNo(c.selected);
+        else
+            list.list()->setCurrentRow(c.currentRow, QItemSelectionModel::NoUpdate);
+        sample->selects.clear();
+        QTest::keyClick(list.list(), Qt::Key_Down);
+        EXPECT_EQ(list.currentItemNo(), c.expected);
+        EXPECT_EQ(sample->selects, QStringList{"TERMLIST"});
+    }
+}
+
+// A fresh window the program gives no focus starts on the first tab stop of the page on show; a
+// focus given to a control of a page whose tab is not on show waits until that page comes on show.
+TEST_F(Controls, TheKeysStartInAControlOnShowAndAPagesFocusWaitsForItsTab)
+{
+    auto* view = new TESTVIEW(frame);
+    view->fuzzy->control("PROBELIST").setFocus();
+    view->show();
+    driver.focus(*view);
+    driver.settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->focused->control("CANCELBUTTON").widget());
+    driver.pressKey(*view, QKeySequence("Alt+Z"));
+    driver.settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->fuzzy->control("PROBELIST").widget());
 }
 
 } // namespace
