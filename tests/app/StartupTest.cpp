@@ -354,15 +354,33 @@ TEST_F(Startup, AMissingTableAnsweredWithRetryIsOpenedOnceItIsBack)
 TEST_F(Startup, AnyOtherAnswerClosesWhatIsOpenAndEndsTheRunBeforeTheFrame)
 {
     const auto remove = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
-    // The root page's key count one lower: a key, and all below the child after it, are lost.
-    const auto dropLastRootKey = [](const std::filesystem::path& file) {
+    // CHANGE is given the bytes of the index FILE and where its root page starts.
+    const auto changeRoot = [](const std::filesystem::path& file,
+                               const std::function<void(std::string&, std::size_t)>& change) {
         std::ifstream in(file, std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         in.close();
-        const std::size_t root = static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8;
-        ASSERT_NE(bytes[root], 0);
-        --bytes[root];
+        change(bytes, static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    // The root page's key count one lower: a key, and all below the child after it, are lost.
+    const auto dropLastRootKey = [&](const std::filesystem::path& file) {
+        changeRoot(file, [](std::string& bytes, std::size_t root) {
+            ASSERT_NE(bytes[root], 0);
+            --bytes[root];
+        });
+    };
+    // The root page's first two keys swap their records: each record is under the other's key.
+    const auto swapFirstTwoRecords = [&](const std::filesystem::path& file) {
+        changeRoot(file, [](std::string& bytes, std::size_t root) {
+            ASSERT_GE(bytes[root], 2);
+            const auto recordAt = [&](std::size_t i) {
+                return root + (static_cast<unsigned char>(bytes[root + 2 + 2 * i])
+                               | static_cast<unsigned char>(bytes[root + 3 + 2 * i]) << 8) + 4;
+            };
+            std::swap_ranges(bytes.begin() + std::ptrdiff_t(recordAt(0)), bytes.begin() + std::ptrdiff_t(recordAt(0) + 4),
+                             bytes.begin() + std::ptrdiff_t(recordAt(1)));
+        });
     };
     struct Case {
         const char* meaning;
@@ -374,6 +392,8 @@ TEST_F(Startup, AnyOtherAnswerClosesWhatIsOpenAndEndsTheRunBeforeTheFrame)
         {"a missing table", "PELK.DBF", remove, "does not exist"},
         {"a missing index", "Masten.NTX", remove, "is missing"},
         {"an index that leaves records out", "Galdur.NTX", dropLastRootKey, "is the first it leaves out"},
+        {"an index whose keys are not their records'", "Varnolt.NTX", swapFirstTwoRecords,
+         "the index holds key '000003' for record 3, whose key is '000005'"},
     };
     for (const Case& c : cases) {
         app::resetState();
@@ -390,7 +410,7 @@ TEST_F(Startup, AnyOtherAnswerClosesWhatIsOpenAndEndsTheRunBeforeTheFrame)
         EXPECT_TRUE(openTables().empty()) << c.meaning;
         EXPECT_EQ(frame(), nullptr) << c.meaning;
     }
-    EXPECT_EQ(splashes.size(), 3u) << "the stops come after the page";
+    EXPECT_EQ(splashes.size(), 4u) << "the stops come after the page";
 }
 
 // --- the error log -------------------------------------------------------------------------

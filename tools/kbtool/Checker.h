@@ -1,9 +1,10 @@
 #pragma once
 // Checks a built knowledge base: every table opens in its layout and its index attaches and
-// covers every record; every memo a record points to reads; every chain walks as its readers walk it, every item of every chain
-// names a record that exists, every continuation block is reached from a head block; and the
-// other numbers that name records elsewhere (chain keys of the topics, sources and related
-// topics of the elements, owners of the web sources, codes) find what they name.
+// names every record under the record's own key; every memo a record points to reads; every
+// chain walks as its readers walk it, every item of every chain names a record that exists,
+// every continuation block is reached from a head block; and the other numbers that name
+// records elsewhere (chain keys of the topics, sources and related topics of the elements,
+// owners of the web sources, codes) find what they name.
 
 #include <cstddef>
 #include <filesystem>

@@ -16,6 +16,29 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// True when TEXT is blank or a plain decimal number, as a numeric field holds it.
+bool isNumberText(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return true;
+    const auto last = text.find_last_not_of(' ');
+    text = text.substr(first, last - first + 1);
+    if (text.front() == '-' || text.front() == '+')
+        text.remove_prefix(1);
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 } // namespace
 
 double parseNumber(std::string_view text)
@@ -116,6 +139,35 @@ std::optional<std::string> numericKey(double value, int width, int decimals)
         c = '0';
     }
     return text;
+}
+
+bool numericFieldKey(std::string_view field, int decimals, char* out)
+{
+    // The form the writer gives a field, copied with its leading blanks made '0': blanks, then
+    // digits with the point where the decimals put it. Up to 15 digits a double holds exactly,
+    // so the number formatted again would give these same digits.
+    const std::size_t width = field.size();
+    if (width <= 15 && std::size_t(decimals) < width) {
+        const std::size_t point = decimals > 0 ? width - std::size_t(decimals) - 1 : width;
+        std::size_t i = 0;
+        for (; i < point && field[i] == ' '; ++i)
+            out[i] = '0';
+        bool plain = true;
+        for (; i < width && plain; ++i) {
+            plain = i == point ? field[i] == '.' : isDigit(field[i]);
+            out[i] = field[i];
+        }
+        if (plain)
+            return true;
+    }
+    // Any other form: the number it holds, formatted.
+    if (!isNumberText(field))
+        return false;
+    const auto key = numericKey(parseNumber(field), static_cast<int>(width), decimals);
+    if (!key)
+        return false;
+    key->copy(out, width);
+    return true;
 }
 
 std::optional<std::uint32_t> parseMemoBlock(std::string_view text)

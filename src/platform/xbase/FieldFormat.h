@@ -24,6 +24,11 @@ std::string numberText(double value, int decimals);
 // negative number or one that does not fit.
 std::optional<std::string> numericKey(double value, int width, int decimals);
 
+// The index key of a numeric field whose text is FIELD (the key is as wide as the field), put
+// into OUT: numericKey of the number the field holds. False, with OUT left undefined, when the
+// field holds no number (a blank field holds 0) or a negative one.
+bool numericFieldKey(std::string_view field, int decimals, char* out);
+
 // T, t, Y and y read TRUE; anything else FALSE.
 inline bool isTrueLetter(char c)
 {

@@ -16,6 +16,12 @@ int maxItemsFor(std::size_t itemSize)
     return items;
 }
 
+std::string unfitKeyProblem(std::uint32_t recNo, const std::string& field, std::string_view text)
+{
+    return "record " + std::to_string(recNo) + ": field " + field + " holds '" + std::string(text)
+           + "', which an index key cannot take (negative or not a number)";
+}
+
 NtxHeader NtxHeader::parse(const char* page, const std::string& file)
 {
     NtxHeader h;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace xbase::detail {
 
@@ -57,5 +58,9 @@ struct NtxHeader {
 
 // Keys a page holds at most for items of ITEMSIZE bytes: an even number where it can be.
 int maxItemsFor(std::size_t itemSize);
+
+// What is wrong with record RECNO whose numeric key field FIELD holds TEXT, a number no index
+// key stands for.
+std::string unfitKeyProblem(std::uint32_t recNo, const std::string& field, std::string_view text);
 
 } // namespace xbase::detail

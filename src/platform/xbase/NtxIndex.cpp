@@ -1,11 +1,14 @@
 #include "platform/xbase/NtxIndex.h"
 
 #include "platform/xbase/ByteOrder.h"
+#include "platform/xbase/FieldFormat.h"
 #include "platform/xbase/NtxFormat.h"
 #include "platform/xbase/PosixFile.h"
 #include "platform/xbase/Table.h"
+#include "platform/xbase/Windows1252.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 
@@ -21,10 +24,28 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+// A key as a message shows it: quoted, read in the tables' code page, a control byte (which a
+// damaged key may hold) as \xNN.
+std::string shownKey(std::string_view key)
+{
+    std::string out = "'";
+    for (const char c : key) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            appendFromWindows1252(out, {&c, 1});
+        }
+    }
+    return out + "'";
+}
+
 } // namespace
 
 NtxIndex::NtxIndex(const std::filesystem::path& path, const std::vector<DbfField>& fields,
-                   std::uint32_t recordCount)
+                   const RecordsView& records)
     : m_path(path)
 {
     const std::string name = path.string();
@@ -64,10 +85,12 @@ NtxIndex::NtxIndex(const std::filesystem::path& path, const std::vector<DbfField
     default:
         throw Error(name, "the key field " + field->def.name + " is neither character nor numeric");
     }
-    load(bytes, header, recordCount);
+    const std::vector<std::uint32_t> namedOn = load(bytes, header, records.count);
+    checkKeys(*field, records, header.unique, namedOn);
 }
 
-void NtxIndex::load(const std::vector<char>& file, const NtxHeader& header, std::uint32_t recordCount)
+std::vector<std::uint32_t> NtxIndex::load(const std::vector<char>& file, const NtxHeader& header,
+                                          std::uint32_t recordCount)
 {
     const std::string name = m_path.string();
     const int maxItems = header.maxItems;
@@ -93,7 +116,7 @@ void NtxIndex::load(const std::vector<char>& file, const NtxHeader& header, std:
     // while it is attached), and all its leaves lie at one depth: a page that lost a key or a
     // child, or a pointer bent to another page, shows as a record left out or named twice, or
     // as a leaf at another depth. Such an index would hide records without a word. A unique
-    // index names only the first record of each key, so it may name fewer.
+    // index names one record of each key, so it may name fewer; checkKeys() sees to those.
     std::vector<std::uint32_t> namedOn(std::size_t(recordCount) + 1, 0); // record -> page naming it
     std::size_t leafDepth = 0;     // of the first leaf met; the root is at depth 1
     std::uint32_t firstLeaf = 0;
@@ -236,6 +259,53 @@ void NtxIndex::load(const std::vector<char>& file, const NtxHeader& header, std:
         }
         m_keys = std::move(keys);
         m_recNos = std::move(recNos);
+    }
+    return namedOn;
+}
+
+void NtxIndex::checkKeys(const DbfField& field, const RecordsView& records, bool unique,
+                         const std::vector<std::uint32_t>& namedOn) const
+{
+    // A key that is not its record's sends a seek past the record, or to another one: the index
+    // hides the record as surely as one that leaves it out. The record's key is the bytes of
+    // its key field as they stand for a text key, and the number's key for a numeric one, so
+    // each record's key is read once, into one buffer, and compared byte for byte.
+    const std::string name = m_path.string();
+    const auto length = std::size_t(m_keyLength);
+    std::string buffer(length, '0');
+    const auto keyOf = [&](std::uint32_t recNo) {
+        const std::string_view bytes(records.record(recNo) + field.offset, length);
+        if (!m_numeric)
+            return bytes;
+        if (!numericFieldKey(bytes, m_decimals, buffer.data()))
+            throw Error(std::string(records.table), unfitKeyProblem(recNo, field.def.name, bytes));
+        return std::string_view(buffer);
+    };
+    for (std::size_t pos = 0; pos < size(); ++pos) {
+        const std::string_view expected = keyOf(m_recNos[pos]);
+        if (std::memcmp(expected.data(), m_keys.data() + pos * length, length) != 0) {
+            throw Error(name, "the index holds key " + shownKey(key(pos)) + " for record "
+                                  + std::to_string(m_recNos[pos]) + ", whose key is " + shownKey(expected));
+        }
+    }
+    if (!unique)
+        return;
+    // Each key of the index is now its record's: a unique index holds no key twice and leaves
+    // out no key that a record it does not name bears.
+    for (std::size_t pos = 1; pos < size(); ++pos) {
+        if (std::memcmp(m_keys.data() + (pos - 1) * length, m_keys.data() + pos * length, length) == 0) {
+            throw Error(name, "the unique index holds key " + shownKey(key(pos)) + " twice, for records "
+                                  + std::to_string(m_recNos[pos - 1]) + " and " + std::to_string(m_recNos[pos]));
+        }
+    }
+    for (std::uint32_t recNo = 1; recNo <= records.count; ++recNo) {
+        if (namedOn[recNo] != 0)
+            continue;
+        const std::string_view expected = keyOf(recNo);
+        if (findPrefix(expected) == npos) {
+            throw Error(name, "the unique index leaves out key " + shownKey(expected) + " of record "
+                                  + std::to_string(recNo));
+        }
     }
 }
 

@@ -16,16 +16,26 @@ namespace xbase::detail {
 
 struct NtxHeader;
 
+// The records of the table an index is loaded for, as the table holds them.
+struct RecordsView {
+    const char* data = nullptr;
+    std::size_t recordLength = 0;
+    std::uint32_t count = 0;
+    std::string_view table; // its file, for messages
+
+    const char* record(std::uint32_t recNo) const { return data + std::size_t(recNo - 1) * recordLength; }
+};
+
 class NtxIndex final {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    // Loads the index at PATH for a table with FIELDS and RECORDCOUNT records. A damaged index,
-    // or one whose key is not a character or numeric field of the table, raises xbase::Error.
-    // An index that does not name each of the RECORDCOUNT records exactly once (a unique index:
-    // at most once), or whose leaves lie at different depths, is damaged.
-    NtxIndex(const std::filesystem::path& path, const std::vector<DbfField>& fields,
-             std::uint32_t recordCount);
+    // Loads the index at PATH for a table with FIELDS and RECORDS. A damaged index, or one whose
+    // key is not a character or numeric field of the table, raises xbase::Error. An index is
+    // damaged when it does not name each record exactly once under the record's own key (the
+    // value of its key field), or when its leaves lie at different depths; a unique index names
+    // each distinct key of the table exactly once, under one of the records that bear it.
+    NtxIndex(const std::filesystem::path& path, const std::vector<DbfField>& fields, const RecordsView& records);
 
     const std::filesystem::path& path() const { return m_path; }
     std::size_t fieldIndex() const { return m_field; } // 0-based position of the key field
@@ -46,7 +56,12 @@ public:
     std::size_t positionOf(std::uint32_t recNo) const;
 
 private:
-    void load(const std::vector<char>& file, const NtxHeader& header, std::uint32_t recordCount);
+    // Walks and checks the page tree; answers, for each record, the page that names it (0: none).
+    std::vector<std::uint32_t> load(const std::vector<char>& file, const NtxHeader& header, std::uint32_t recordCount);
+    // Checks every key against its record's and, for a unique index, the table's distinct keys
+    // against the index's. NAMEDON is what load() answered.
+    void checkKeys(const DbfField& field, const RecordsView& records, bool unique,
+                   const std::vector<std::uint32_t>& namedOn) const;
 
     std::filesystem::path m_path;
     std::size_t m_field = 0;

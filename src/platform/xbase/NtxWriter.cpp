@@ -127,33 +127,6 @@ void writeNtx(const std::filesystem::path& path, NtxHeader header, const NtxKeys
 
 namespace xbase {
 
-namespace {
-
-// True when TEXT is blank or a plain decimal number, as a numeric field holds it.
-bool isNumberText(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return true;
-    const auto last = text.find_last_not_of(' ');
-    text = text.substr(first, last - first + 1);
-    if (text.front() == '-' || text.front() == '+')
-        text.remove_prefix(1);
-    bool digit = false;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
-
-} // namespace
-
 void buildIndex(const std::filesystem::path& dbfPath, const std::filesystem::path& ntxPath,
                 std::string_view keyField, bool unique)
 {
@@ -181,13 +154,9 @@ void buildIndex(const std::filesystem::path& dbfPath, const std::filesystem::pat
         if (def.type == FieldType::Character) {
             raw.keys.insert(raw.keys.end(), text.begin(), text.end());
         } else {
-            const auto key = isNumberText(text) ? numericKey(parseNumber(text), def.length, def.decimals)
-                                                : std::nullopt;
-            if (!key) {
-                throw Error(name, "record " + std::to_string(r) + ": field " + def.name + " holds '" + std::string(text)
-                                      + "', which an index key cannot take (negative or not a number)");
-            }
-            raw.keys.insert(raw.keys.end(), key->begin(), key->end());
+            raw.keys.resize(raw.keys.size() + raw.keyLength);
+            if (!numericFieldKey(text, def.decimals, raw.keys.data() + raw.keys.size() - raw.keyLength))
+                throw Error(name, unfitKeyProblem(r, def.name, text));
         }
         raw.recNos.push_back(r);
     }

@@ -549,7 +549,9 @@ bool Table::setIndex(std::string_view indexName)
     const std::filesystem::path found = detail::findInFolder(m_impl->path.parent_path(), fileName);
     if (found.empty())
         return false;
-    m_impl->index = std::make_unique<NtxIndex>(found, m_impl->header.fields, m_impl->count);
+    const detail::RecordsView records{m_impl->records.data(), m_impl->header.recordLength, m_impl->count,
+                                      m_impl->name};
+    m_impl->index = std::make_unique<NtxIndex>(found, m_impl->header.fields, records);
     m_impl->goTop();
     return true;
 }

@@ -70,8 +70,10 @@ public:
     // Attaches an NTX index ("Masten" → Masten.NTX, found without regard to case) and makes it
     // the controlling order; the table then stands on its first key. Answers false when no such
     // file exists; a damaged index, or one whose key is not a character or numeric field of the
-    // table, raises. An index names every record of its table exactly once (a unique index, the
-    // first record of each key): one that leaves a record out, or names one twice, is damaged.
+    // table, raises. An index names every record of its table exactly once, under the record's
+    // own key (the value of its key field); a unique index names each distinct key of the table
+    // exactly once. One that leaves a record or key out, names one twice, or holds a key other
+    // than its record's is damaged.
     // While an index is attached, writes that would leave it stale raise: a change of its key
     // field, append() and pack().
     bool setIndex(std::string_view indexName);

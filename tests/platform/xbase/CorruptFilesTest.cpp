@@ -23,6 +23,7 @@ struct CorruptCase {
 // KEYS.DBF: header 193 bytes (five fields), records of 1 + 5 + 12 + 1 + 8 + 10 = 37 bytes.
 constexpr std::size_t kHeader = 193;
 constexpr std::size_t kRecord = 37;
+constexpr std::size_t kAnnNoAt = 1;  // ANN_NO within a record
 constexpr std::size_t kNoteAt = 27; // NOTE within a record
 // KEYS.NTX: one leaf, the root, at 1024; keys of 5 bytes give items of 13 and 66 keys a page,
 // so the item slots start at 2 + 2 * 67 = 136 within the page.
@@ -120,6 +121,14 @@ TEST(CorruptFiles, EachFaultIsAnErrorNamingTheFile)
          "names record 0"},
         {"keys out of order", "KEYS.NTX", [](std::string& b) { b.replace(kItem0 + 8, 5, "99999"); }, Stage::SetIndex,
          "out of order"},
+        {"a key byte changed to a control byte, the keys still in order", "KEYS.NTX",
+         [](std::string& b) { b[kItem0 + 8 + 4] = '\x01'; }, Stage::SetIndex,
+         "the index holds key '0001\\x01' for record 2, whose key is '00010'"},
+        {"the unique flag set over a key two records bear", "KEYS.NTX", [](std::string& b) { b[278] = 1; },
+         Stage::SetIndex, "the unique index holds key '00010' twice, for records 2 and 4"},
+        {"a key field holding a negative number", "KEYS.DBF",
+         [](std::string& b) { b.replace(kHeader + 2 * kRecord + kAnnNoAt, 5, "  -20"); }, Stage::SetIndex,
+         "record 3: field ANN_NO holds '  -20', which an index key cannot take (negative or not a number)"},
     };
     for (const auto& c : cases) {
         TempFolder dir;
@@ -250,13 +259,15 @@ TEST(CorruptFiles, ADamagedPageTreeIsAnErrorNamingTheFileAndTheFault)
     }
 }
 
-// The record number of key I of PAGE.
+// The record number and the key of key I of PAGE.
 std::uint32_t recAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return get32(ntx, childAt(ntx, page, i) + 4); }
+std::string keyAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return ntx.substr(childAt(ntx, page, i) + 8, 3); }
 
-// Small damage that leaves a sound page tree which names fewer records, or one twice, or whose
-// leaves lie at different depths: each used to load and hide records from every walk and seek.
-// TREE holds records 1 to 200 in key order, so the first record left out is the lowest.
-TEST(CorruptFiles, AnIndexThatDoesNotNameEachRecordOnceIsAnErrorNamingTheFault)
+// Small damage that leaves a sound page tree which names fewer records, or one twice, or one
+// under a key that is not the record's, or whose leaves lie at different depths; or a unique
+// index that leaves out a key of the table: each used to load and hide records from every walk
+// and seek. TREE holds records 1 to 200 in key order, so the first record left out is the lowest.
+TEST(CorruptFiles, AnIndexThatDoesNotNameEachRecordOnceUnderItsKeyIsAnErrorNamingTheFault)
 {
     struct Case {
         const char* meaning;
@@ -307,6 +318,34 @@ TEST(CorruptFiles, AnIndexThatDoesNotNameEachRecordOnceIsAnErrorNamingTheFault)
          [](const std::string& b) {
              return "the leaves lie at different depths: page " + std::to_string(firstLeaf(b)) + " at depth 3, page "
                     + std::to_string(get32(b, childAt(b, treeRoot(b), 1))) + " at depth 2";
+         }},
+        {"a leaf key's last digit one lower, the keys still in order",
+         [](std::string& b) { --b[childAt(b, firstLeaf(b), 5) + 8 + 2]; },
+         [](const std::string& b) {
+             std::string lowered = keyAt(b, firstLeaf(b), 5);
+             --lowered.back();
+             return "the index holds key '" + lowered + "' for record " + std::to_string(recAt(b, firstLeaf(b), 5))
+                    + ", whose key is '" + keyAt(b, firstLeaf(b), 5) + "'";
+         }},
+        {"two leaf keys' record numbers swapped",
+         [](std::string& b) {
+             const std::uint32_t first = recAt(b, firstLeaf(b), 0);
+             put32(b, childAt(b, firstLeaf(b), 0) + 4, recAt(b, firstLeaf(b), 1));
+             put32(b, childAt(b, firstLeaf(b), 1) + 4, first);
+         },
+         [](const std::string& b) {
+             return "the index holds key '" + keyAt(b, firstLeaf(b), 0) + "' for record "
+                    + std::to_string(recAt(b, firstLeaf(b), 1)) + ", whose key is '" + keyAt(b, firstLeaf(b), 1) + "'";
+         }},
+        {"the unique flag set and a leaf's key count lowered by one",
+         [](std::string& b) {
+             b[278] = 1;
+             put16(b, firstLeaf(b), std::uint16_t(keyCount(b, firstLeaf(b)) - 1));
+         },
+         [](const std::string& b) {
+             const std::size_t last = keyCount(b, firstLeaf(b)) - 1;
+             return "the unique index leaves out key '" + keyAt(b, firstLeaf(b), last) + "' of record "
+                    + std::to_string(recAt(b, firstLeaf(b), last));
          }},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "platform/xbase/FieldFormat.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace xbase::detail {
 namespace {
@@ -59,6 +60,54 @@ TEST(FieldFormat, NumericKeysHaveLeadingZerosAndNoSign)
     EXPECT_EQ(numericKey(3.5, 6, 2), "003.50");
     EXPECT_EQ(numericKey(-1, 5, 0), std::nullopt);
     EXPECT_EQ(numericKey(123456, 5, 0), std::nullopt);
+}
+
+// The key an index must hold for a record is read from its numeric field, in place, for every
+// record when an index is attached: it must be the key of the number the field holds, however
+// the field is written.
+TEST(FieldFormat, NumericFieldKeysAreTheKeysOfTheNumbersTheFieldsHold)
+{
+    struct Case {
+        const char* meaning;
+        std::string_view field;
+        int decimals;
+        std::optional<std::string> key; // nothing: no key stands for the field
+    };
+    const Case cases[] = {
+        {"right-aligned digits", "   42", 0, "00042"},
+        {"leading zeros", "00042", 0, "00042"},
+        {"a blank field holds 0", "     ", 0, "00000"},
+        {"decimals", "  3.50", 2, "003.50"},
+        {"a blank field with decimals", "      ", 2, "000.00"},
+        {"a point and no integer part", "   .25", 2, "000.25"},
+        {"fewer decimals than the field has", "   3.5", 2, "003.50"},
+        {"a point in a field without decimals", " 12.0", 0, "00012"},
+        {"left-aligned", "42   ", 0, "00042"},
+        {"a plus sign", "  +42", 0, "00042"},
+        {"sixteen digits", "1234567890123456", 0, "1234567890123456"},
+        {"a negative number", "  -42", 0, std::nullopt},
+        {"a blank inside", " 4 2", 0, std::nullopt},
+        {"not a number", " 4x2", 0, std::nullopt},
+        {"stars of an overflowed field", "*****", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string out(c.field.size(), '?');
+        const bool keyed = numericFieldKey(c.field, c.decimals, out.data());
+        EXPECT_EQ(keyed, c.key.has_value()) << c.meaning;
+        if (keyed && c.key)
+            EXPECT_EQ(out, *c.key) << c.meaning;
+    }
+    // Every number as the writer puts it into a field gives that number's key.
+    for (const auto& [width, decimals] : {std::pair{5, 0}, std::pair{6, 2}, std::pair{5, 3}, std::pair{15, 0}}) {
+        for (const double value : {0.0, 0.5, 1.0, 7.25, 99.0, 1234.0, 9.999, 123456789012345.0}) {
+            const auto field = formatNumber(value, width, decimals);
+            if (!field)
+                continue;
+            std::string out(field->size(), '?');
+            ASSERT_TRUE(numericFieldKey(*field, decimals, out.data())) << *field;
+            EXPECT_EQ(out, numericKey(value, width, decimals)) << "'" << *field << "'";
+        }
+    }
 }
 
 TEST(FieldFormat, MemoReferences)

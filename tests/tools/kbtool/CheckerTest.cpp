@@ -1,6 +1,7 @@
 // kbtool check on a damaged copy of the sample: each kind of broken pointer is reported with
 // its table and record.
 
+#include "NtxBytes.h"
 #include "TestFolder.h"
 
 #include "Checker.h"
@@ -12,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace {
 
@@ -22,6 +21,7 @@ namespace fs = std::filesystem;
 using kbtooltest::TestFolder;
 using testing::HasSubstr;
 namespace L = kb::layouts;
+namespace ntx = kbtooltest::ntx;
 
 void put(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record, const std::string& field, double value)
 {
@@ -31,16 +31,8 @@ void put(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record
     table->commit();
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using kbtooltest::readFile;
+using kbtooltest::writeFile;
 
 unsigned u16(const std::string& bytes, std::size_t at)
 {
@@ -120,6 +112,24 @@ const std::vector<Damage>& damages()
         {"MemoBlockNotANumber", [](const fs::path& d) { putBytes(d, L::proxellDbf(), 2, "ENIGMA", "12x"); },
          "PROXELL.DBF record 2: memo field ENIGMA holds no block number"},
         {"MissingTable", [](const fs::path& d) { fs::remove(d / "PELK.DBF"); }, "PELK.DBF: cannot be opened"},
+        {"IndexKeyNotItsRecords",
+         [](const fs::path& d) {
+             kbtooltest::damageFile(d / "Masten.NTX", [](std::string& b) { --b[ntx::keyAt(ntx::itemNaming(b, 5)) + 4]; });
+         },
+         "/Masten.NTX: the index holds key '00002' for record 5, whose key is '00003'"},
+        {"IndexKeysMovedToOtherRecords",
+         [](const fs::path& d) {
+             kbtooltest::damageFile(d / "Dravelin.NTX", [](std::string& b) { ntx::swapRecords(b, 60, 61); });
+         },
+         "/Dravelin.NTX: the index holds key '00060' for record 61, whose key is '00061'"},
+        {"UniqueIndexLeavingOutKeys",
+         [](const fs::path& d) {
+             kbtooltest::damageFile(d / "Dravelin.NTX", [](std::string& b) {
+                 b[278] = 1;
+                 b[ntx::root(b)] = char(ntx::keyCount(b, ntx::root(b)) - 1);
+             });
+         },
+         "/Dravelin.NTX: the unique index leaves out key '00241' of record 241"},
     };
     return list;
 }

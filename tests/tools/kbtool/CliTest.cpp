@@ -1,5 +1,6 @@
 // The command line: usage, check and dump.
 
+#include "NtxBytes.h"
 #include "TestFolder.h"
 
 #include "Cli.h"
@@ -12,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -79,54 +78,19 @@ TEST(Cli, DumpPrintsRecordsInRecordOrderOrInIndexOrder)
 }
 
 namespace fs = std::filesystem;
+using namespace kbtooltest::ntx;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::uint32_t get32(const std::string& b, std::size_t at)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(b[at + std::size_t(i)]);
-    return v;
-}
-
-void put32(std::string& b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
-}
-
-// The NTX page tree, as far as the damage below needs it.
-std::uint32_t root(const std::string& ntx) { return get32(ntx, 4); }
-std::uint16_t keyCount(const std::string& ntx, std::uint32_t page) { return get32(ntx, page) & 0xFFFF; }
-std::size_t item(const std::string& ntx, std::uint32_t page, std::size_t i) { return page + (get32(ntx, page + 2 + 2 * i) & 0xFFFF); }
-std::uint32_t child(const std::string& ntx, std::uint32_t page, std::size_t i) { return get32(ntx, item(ntx, page, i)); }
-std::uint32_t firstLeaf(const std::string& ntx)
-{
-    std::uint32_t page = root(ntx);
-    while (child(ntx, page, 0) != 0)
-        page = child(ntx, page, 0);
-    return page;
-}
-
-// Every index of the sample and of a generated base (whose larger indexes are a level deeper)
-// leads to every record; small damage to one that would hide records is refused, naming the
-// file and the fault.
+// Every index of the sample and of generated bases (whose larger indexes are a level or two
+// deeper) leads to every record; small damage to one that would hide records, or show them
+// under another key, is refused, naming the file and the fault.
 TEST(Cli, DumpLeadsToEveryRecordThroughAnIndexAndRefusesOneThatHidesRecords)
 {
     kbtooltest::TestFolder folder;
     const fs::path synth = folder / "synth";
     kbtool::writeKnowledgeBase(kbtool::synthesize(10), synth);
-    for (const fs::path& base : {kbtooltest::builtSample(), synth}) {
+    const fs::path synth40 = folder / "synth40";
+    kbtool::writeKnowledgeBase(kbtool::synthesize(40), synth40);
+    for (const fs::path& base : {kbtooltest::builtSample(), synth, synth40}) {
         for (const kb::TableLayout* layout : kb::layouts::all()) {
             if (layout->indexName.empty())
                 continue;
@@ -164,6 +128,18 @@ TEST(Cli, DumpLeadsToEveryRecordThroughAnIndexAndRefusesOneThatHidesRecords)
          [](std::string& b) { b[firstLeaf(b)] = char(keyCount(b, firstLeaf(b)) - 1); }, "is the first it leaves out"},
         {"a deep index's root pointing past a level to a leaf", synth, kb::layouts::soldexDbf(),
          [](std::string& b) { put32(b, item(b, root(b), 0), firstLeaf(b)); }, "the leaves lie at different depths"},
+        {"a key's last byte one lower, the keys still in order", kbtooltest::builtSample(), kb::layouts::mastenDbf(),
+         [](std::string& b) { --b[keyAt(itemNaming(b, 5)) + 4]; },
+         "the index holds key '00002' for record 5, whose key is '00003'"},
+        {"two keys' record numbers swapped", kbtooltest::builtSample(), kb::layouts::dravelinDbf(),
+         [](std::string& b) { swapRecords(b, 60, 61); }, "the index holds key '00060' for record 61, whose key is '00061'"},
+        {"the unique flag set and the root's key count lowered by one", kbtooltest::builtSample(),
+         kb::layouts::dravelinDbf(),
+         [](std::string& b) {
+             b[278] = 1;
+             b[root(b)] = char(keyCount(b, root(b)) - 1);
+         },
+         "the unique index leaves out key '00241' of record 241"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -171,9 +147,7 @@ TEST(Cli, DumpLeadsToEveryRecordThroughAnIndexAndRefusesOneThatHidesRecords)
         fs::remove_all(copy);
         fs::copy(c.base, copy);
         const fs::path index = copy / c.layout.indexFileName();
-        std::string bytes = readFile(index);
-        c.damage(bytes);
-        writeFile(index, bytes);
+        kbtooltest::damageFile(index, c.damage);
         const Result dumped = run({"dump", (copy / c.layout.fileName).string(), "--index", c.layout.indexFileName()});
         EXPECT_EQ(dumped.status, 1);
         EXPECT_TRUE(dumped.out.empty()) << "nothing is listed";
