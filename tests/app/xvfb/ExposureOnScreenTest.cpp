@@ -30,8 +30,9 @@ protected:
     // A compare view of the picker's topic on that line (from 1), opened as the reader opens it.
     compare::PROBEYIELDALT& openView(int line)
     {
-        if (!m_driver.findWindow("PTDATAWINDOW"))
+        if (!m_driver.findWindow("PTDATAWINDOW")) {
             EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::ProbePicker));
+        }
         gui::Window& scan = m_driver.window("TABCONTROL1_PAGE1");
         const auto before = m_driver.windows("PROBEYIELDALT").size();
         m_driver.doubleClick(scan, "SCANLIST", line);
@@ -183,7 +184,7 @@ TEST_F(OnScreen, EachExposureOfAViewRunsItsExposeOnce)
              box.hide();
          }},
         {"a view that lay over it moves away",
-         [&](auto& view, auto& other) {
+         [&](auto&, auto& other) {
              place(other, left.translated(40, 40));
              other.frameWidget()->raise();
              m_frame->activate(other);
@@ -193,7 +194,7 @@ TEST_F(OnScreen, EachExposureOfAViewRunsItsExposeOnce)
          [](auto& view, auto&) { view.show(gui::ShowState::Zoomed); },
          [](auto& view, auto&) { view.show(gui::ShowState::Normal); }},
         {"the inactive view is clicked on its caption",
-         [&](auto& view, auto& other) {
+         [&](auto&, auto& other) {
              place(other, QRect(canvas.width() / 2, 0, canvas.width() / 2, canvas.height() / 2));
              m_frame->activate(other);
          },
