@@ -16,9 +16,8 @@
 
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
-
-#include <regex>
 
 namespace {
 
@@ -43,10 +42,10 @@ protected:
     // The number of members a page of the view shows ("Member 1 of N").
     int members(gui::Window& page)
     {
-        static const std::regex shape("Member [0-9]+ of ([0-9]+)");
-        std::smatch found;
-        const std::string text = m_driver.shown(page, "SINGLELINEEDIT2").toStdString();
-        return std::regex_match(text, found, shape) ? std::stoi(found[1]) : -1;
+        static const QRegularExpression shape(
+            QRegularExpression::anchoredPattern(QStringLiteral("Member [0-9]+ of ([0-9]+)")));
+        const QRegularExpressionMatch found = shape.match(m_driver.shown(page, "SINGLELINEEDIT2"));
+        return found.hasMatch() ? found.captured(1).toInt() : -1;
     }
 
     static void place(gui::Window& window, const QRect& where)
