@@ -52,8 +52,8 @@ function(velmoran_add_gtest name)
 endfunction()
 
 # velmoran_add_xvfb_test(NAME COMMAND cmd... [LABELS ...] [TIMEOUT s])
-# Runs a command under its own X server (xvfb-run picks a free display), for what needs a
-# real window system: the smoke test of the binary and the browser engine.
+# Runs a command under its own X server (scripts/xvfb-wrap: the server takes a free display), for
+# what needs a real window system: the smoke test of the binary and the browser engine.
 # WM starts a window manager on that server first (frames, stacking, activation).
 function(velmoran_add_xvfb_test name)
   cmake_parse_arguments(ARG "WM" "TIMEOUT" "COMMAND;LABELS" ${ARGN})

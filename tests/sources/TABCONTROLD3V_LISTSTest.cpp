@@ -2,7 +2,7 @@
 
 #include "platform/gui/SingleLineEdit.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -15,8 +15,7 @@ protected:
     {
         std::vector<CatalogueRow> rows;
         for (int i = 0; i < 60; ++i) {
-            char title[16];
-            std::snprintf(title, sizeof title, "Entry %02d ", i);
+            const std::string title = "Entry " + std::string(i < 10 ? "0" : "") + std::to_string(i) + " ";
             rows.push_back({title, "http://127.0.0.1/e" + std::to_string(i), "SC", "dat", " ", " "});
         }
         rows.push_back({"art in lower case ", "http://127.0.0.1/lower", "HU", "aes", " ", " "});

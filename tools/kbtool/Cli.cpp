@@ -52,6 +52,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (args.empty())
         return usage(err, "no command given");
     const std::string& command = args[0];
+    if (command == "--help" || command == "-h") {
+        out << kUsage;
+        return 0;
+    }
     try {
         if (command == "build") {
             if (args.size() != 3)

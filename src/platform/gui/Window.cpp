@@ -404,6 +404,11 @@ Control& Window::controlOrThrow(std::string_view controlName) const
     throw Error(QStringLiteral("Window %1 has no control %2.").arg(name(), canonicalName(controlName)));
 }
 
+void Window::throwWrongKind(const Control& found) const
+{
+    throw Error(QStringLiteral("Control %1 of window %2 is a %3.").arg(found.name(), name(), found.kind()));
+}
+
 Control* Window::findControlById(int id) const
 {
     for (const auto& control : controls_)

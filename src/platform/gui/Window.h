@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <QWidget>
@@ -94,10 +95,13 @@ public:
     T& control(std::string_view controlName) const
     {
         Control& found = controlOrThrow(controlName);
-        if (auto* typed = dynamic_cast<T*>(&found))
-            return *typed;
-        throw Error(QStringLiteral("Control %1 of window %2 is a %3.")
-                        .arg(found.name(), name(), found.kind()));
+        if constexpr (std::is_same_v<T, Control>) {
+            return found;
+        } else {
+            if (auto* typed = dynamic_cast<T*>(&found))
+                return *typed;
+            throwWrongKind(found);
+        }
     }
     template <class T = Control>
     T* findControl(std::string_view controlName) const
@@ -285,6 +289,8 @@ private:
     friend class WindowEvents;
 
     Control& controlOrThrow(std::string_view controlName) const;
+    // Throws gui::Error: the control is not of the class asked for.
+    [[noreturn]] void throwWrongKind(const Control& found) const;
     Control* findControlByName(std::string_view controlName) const;
     void makeControls();
     void scheduleExpose();

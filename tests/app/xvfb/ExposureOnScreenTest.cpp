@@ -16,9 +16,8 @@
 
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
-
-#include <regex>
 
 namespace {
 
@@ -30,8 +29,9 @@ protected:
     // A compare view of the picker's topic on that line (from 1), opened as the reader opens it.
     compare::PROBEYIELDALT& openView(int line)
     {
-        if (!m_driver.findWindow("PTDATAWINDOW"))
+        if (!m_driver.findWindow("PTDATAWINDOW")) {
             EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, id::ProbePicker));
+        }
         gui::Window& scan = m_driver.window("TABCONTROL1_PAGE1");
         const auto before = m_driver.windows("PROBEYIELDALT").size();
         m_driver.doubleClick(scan, "SCANLIST", line);
@@ -42,10 +42,10 @@ protected:
     // The number of members a page of the view shows ("Member 1 of N").
     int members(gui::Window& page)
     {
-        static const std::regex shape("Member [0-9]+ of ([0-9]+)");
-        std::smatch found;
-        const std::string text = m_driver.shown(page, "SINGLELINEEDIT2").toStdString();
-        return std::regex_match(text, found, shape) ? std::stoi(found[1]) : -1;
+        static const QRegularExpression shape(
+            QRegularExpression::anchoredPattern(QStringLiteral("Member [0-9]+ of ([0-9]+)")));
+        const QRegularExpressionMatch found = shape.match(m_driver.shown(page, "SINGLELINEEDIT2"));
+        return found.hasMatch() ? found.captured(1).toInt() : -1;
     }
 
     static void place(gui::Window& window, const QRect& where)
@@ -183,7 +183,7 @@ TEST_F(OnScreen, EachExposureOfAViewRunsItsExposeOnce)
              box.hide();
          }},
         {"a view that lay over it moves away",
-         [&](auto& view, auto& other) {
+         [&](auto&, auto& other) {
              place(other, left.translated(40, 40));
              other.frameWidget()->raise();
              m_frame->activate(other);
@@ -193,7 +193,7 @@ TEST_F(OnScreen, EachExposureOfAViewRunsItsExposeOnce)
          [](auto& view, auto&) { view.show(gui::ShowState::Zoomed); },
          [](auto& view, auto&) { view.show(gui::ShowState::Normal); }},
         {"the inactive view is clicked on its caption",
-         [&](auto& view, auto& other) {
+         [&](auto&, auto& other) {
              place(other, QRect(canvas.width() / 2, 0, canvas.width() / 2, canvas.height() / 2));
              m_frame->activate(other);
          },

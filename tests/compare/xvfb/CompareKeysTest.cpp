@@ -46,10 +46,11 @@ protected:
         if (!testsupport::realClick(at, 2))
             return nullptr;
         compare::PROBEYIELDALT* view = nullptr;
-        QTest::qWaitFor([&] {
+        const bool active = QTest::qWaitFor([&] {
             view = dynamic_cast<compare::PROBEYIELDALT*>(m_driver.findWindow("PROBEYIELDALT"));
             return view && m_frame->activeChild() == view && QApplication::activeWindow() == main_;
         });
+        EXPECT_TRUE(active) << "the compare view did not become the frame's active child in the active window";
         return view;
     }
 

@@ -176,19 +176,22 @@ TEST_P(DefaultButton, ReturnPressesTheDefaultButtonButNotFromAButtonOrAMultiLine
     // From a control that does not take Return itself: an edit, a list, a box, a tree.
     if (gui::Control* other = firstControl([](gui::Control& c) {
             return !dynamic_cast<gui::PushButton*>(&c) && !isMultiLine(c.widget());
-        }))
+        })) {
         EXPECT_EQ(returnOn(*other), std::vector<QString>{defaultName}) << "from " << other->name().toStdString();
+    }
 
     // From the default button itself, and from another push button: that one.
     EXPECT_EQ(returnOn(*defaultButton_), std::vector<QString>{defaultName});
     if (gui::Control* button = firstControl([this](gui::Control& c) {
             return dynamic_cast<gui::PushButton*>(&c) && &c != defaultButton_;
-        }))
+        })) {
         EXPECT_EQ(returnOn(*button), std::vector<QString>{button->name()});
+    }
 
     // From a multi-line edit: nothing.
-    if (gui::Control* text = firstControl([](gui::Control& c) { return isMultiLine(c.widget()); }))
+    if (gui::Control* text = firstControl([](gui::Control& c) { return isMultiLine(c.widget()); })) {
         EXPECT_EQ(returnOn(*text), std::vector<QString>{}) << "from " << text->name().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, DefaultButton, testing::ValuesIn(cases()), caseName);

@@ -1,4 +1,4 @@
-// The command line: usage, check and dump.
+// The command line: usage, help, check and dump.
 
 #include "NtxBytes.h"
 #include "TestFolder.h"
@@ -43,6 +43,17 @@ TEST(Cli, MalformedCommandLinesGetTheUsage)
         const Result result = run(args);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.err, HasSubstr("usage: kbtool build SOURCE_DIR OUT_DIR"));
+    }
+}
+
+TEST(Cli, HelpPrintsTheUsageToStandardOutput)
+{
+    for (const std::string option : {"--help", "-h"}) {
+        const Result result = run({option});
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_THAT(result.out, StartsWith("usage: kbtool build SOURCE_DIR OUT_DIR")) << option;
+        EXPECT_THAT(result.out, HasSubstr("kbtool synth --scale N OUT_DIR")) << option;
+        EXPECT_EQ(result.err, "") << option;
     }
 }
 
