@@ -208,4 +208,46 @@ TEST_F(BrowserTest, AChoiceFromTheListNavigatesWithoutMovingTheHistory)
     EXPECT_EQ(history(), QStringList({u, v, u})) << "the chosen entry is entered again";
 }
 
+// The beginning of an address in the history, typed key by key and confirmed with Return, opens
+// as typed: nothing fills in the rest of the entry, nor puts an entry in its place when the
+// reader leaves the box and comes back.
+TEST_F(BrowserTest, ATypedBeginningOfAnEntryOpensAsTyped)
+{
+    struct Case {
+        const char* meaning;
+        QString visited;
+        QString typed;
+        bool leaves; // the focus goes elsewhere and comes back before Return
+    };
+    const Case cases[] = {
+        {"the site's front page after one of its pages", "http://127.0.0.1:8000/a.html", "http://127.0.0.1:8000/",
+         false},
+        {"a page after the same page with a query", "http://127.0.0.1:8000/other.html?sa",
+         "http://127.0.0.1:8000/other.html", false},
+        {"an entry in other letter cases, the box left meanwhile", "http://127.0.0.1:8000/Page.html",
+         "http://127.0.0.1:8000/page.html", true},
+    };
+    sources::BROWSER& browser = open(kU);
+    QLineEdit* edit = browser.oHistoryBox().combo()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        control().loadPage(c.visited, "Visited");
+        ASSERT_EQ(history().value(0), c.visited);
+        control().clearCalls();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        if (c.leaves) {
+            edit->clearFocus();
+            edit->setFocus();
+        }
+        EXPECT_EQ(edit->text(), c.typed);
+        EXPECT_FALSE(edit->hasSelectedText()) << edit->selectedText().toStdString();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(control().calls(), QStringList{"Navigate " + c.typed});
+        EXPECT_EQ(history().value(0), c.typed);
+    }
+}
+
 } // namespace
