@@ -250,4 +250,34 @@ TEST_F(BrowserTest, ATypedBeginningOfAnEntryOpensAsTyped)
     }
 }
 
+// A refused address is said in the status bar whichever road asked for it, and the engine's
+// empty status text as a page arrives does not wipe the report out: the frame's "Search the
+// web" opens its window on the blank page and asks for the search page at once.
+TEST_F(BrowserTest, ARefusedSearchPageIsSaidInTheStatusBarAndStaysWhileTheBlankPageArrives)
+{
+    const QString said = "Velmoran cannot open this address: file:///etc/hostname";
+    m_frame->send("GOSEARCH");
+    m_driver.settle();
+    ASSERT_EQ(control().calls(), QStringList({"Navigate ", "GoSearch"}));
+    gui::StatusBar& status = *m_frame->statusBar();
+
+    control().fireNavigationRefused("file:///etc/hostname");
+    EXPECT_EQ(status.message(), said);
+    control().fireStatusTextChange("http://127.0.0.1/link.htm");
+    EXPECT_EQ(status.message(), said) << "the pointer is still on the refused link";
+
+    // The blank page asked for before the search page arrives.
+    control().fireDownloadBegin();
+    control().fireStatusTextChange("");
+    control().fireTitleChange("about:blank");
+    control().fireDownloadComplete();
+    EXPECT_EQ(status.message(), said);
+
+    // The pointer on a link and off it again: the page's status texts as always.
+    control().fireStatusTextChange("http://127.0.0.1/link.htm");
+    EXPECT_EQ(status.message(), "http://127.0.0.1/link.htm");
+    control().fireStatusTextChange("");
+    EXPECT_EQ(status.message(), " ");
+}
+
 } // namespace
