@@ -250,6 +250,27 @@ TEST_F(BrowserTest, ATypedBeginningOfAnEntryOpensAsTyped)
     }
 }
 
+// Up and Down in the box walk the listed history from the entry on show, the current one, and
+// navigate nowhere.
+TEST_F(BrowserTest, UpAndDownWalkTheHistoryFromTheEntryOnShow)
+{
+    const QString u = QString::fromStdString(kU), v = QString::fromStdString(kV), w = QString::fromStdString(kW);
+    sources::BROWSER& browser = open(kU);
+    control().loadPage(v, "V");
+    control().loadPage(w, "W");
+    control().clearCalls();
+    QLineEdit* edit = browser.oHistoryBox().combo()->lineEdit();
+    ASSERT_EQ(edit->text(), w);
+    const std::pair<Qt::Key, QString> steps[] = {
+        {Qt::Key_Up, w}, {Qt::Key_Down, v}, {Qt::Key_Down, u}, {Qt::Key_Down, u}, {Qt::Key_Up, v},
+    };
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(edit, key);
+        EXPECT_EQ(edit->text(), shown);
+    }
+    EXPECT_TRUE(control().calls().isEmpty());
+}
+
 // A refused address is said in the status bar whichever road asked for it, and the engine's
 // empty status text as a page arrives does not wipe the report out: the frame's "Search the
 // web" opens its window on the blank page and asks for the search page at once.
