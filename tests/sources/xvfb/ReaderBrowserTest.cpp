@@ -1076,11 +1076,15 @@ TEST_F(AddressGate, APageOnViewLeadsOnlyToAddressesInsideTheGate)
     EXPECT_EQ(own.oWebBrowser().LocationURL(), ownLinks);
     closeBrowsers();
 
-    // A web page redirected to a local file: the engine's error page for the redirecting address.
+    // A web page redirected to a local file: the engine's error page for the redirecting address,
+    // and the status bar says that address is not opened.
     sources::BROWSER& web = openPage(m_server.url("/redirecting.htm"));
     ASSERT_TRUE(showsPage(web, "Link", m_server));
     EXPECT_TRUE(clickPageUntil(web, [&] { return web.oWebBrowser().LocationURL() == m_server.url("/to-file"); }))
         << web.oWebBrowser().LocationURL().toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return m_frame->statusBar()->shownText() == "Velmoran cannot open this address: " + m_server.url("/to-file");
+    }, onscreen::kWindow)) << "the status bar says so: " << m_frame->statusBar()->shownText().toStdString();
     for (const std::string& entry : app::state().aUrlHistory)
         EXPECT_FALSE(QString::fromStdString(entry).startsWith("file:")) << entry;
 }
