@@ -136,6 +136,25 @@ void click(QWidget* widget, std::optional<QPoint> at = std::nullopt)
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.value_or(widget->rect().center()));
 }
 
+// Clicks into an address box's text field, as the reader does, until it has the focus.
+void clickInto(QLineEdit* edit)
+{
+    ASSERT_TRUE(testsupport::realClick(edit->mapToGlobal(edit->rect().center())));
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
+}
+
+// Types TEXT into an address box's text field in place of what it holds, key by key, and waits
+// until the field has all of it (and whatever else the field adds by itself).
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NO_FATAL_FAILURE(clickInto(edit));
+    ASSERT_TRUE(testsupport::realKeys({"ctrl+a", "BackSpace"}));
+    ASSERT_TRUE(waitFor([&] { return edit->text().isEmpty(); }, onscreen::kWindow));
+    ASSERT_TRUE(testsupport::realText(text));
+    ASSERT_TRUE(waitFor([&] { return edit->text().startsWith(text); }, onscreen::kWindow))
+        << edit->text().toStdString();
+}
+
 // The toolbars the frame shows.
 QList<QToolBar*> shownToolBars(gui::ShellWindow& frame)
 {
@@ -792,13 +811,7 @@ TEST_F(ReaderBrowser, TheAddressBoxOpensTheAddressAsTyped)
         ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserHome); })) << "the page completes";
 
         const QString typed = m_server.url(c.typed);
-        ASSERT_TRUE(testsupport::realClick(edit->mapToGlobal(edit->rect().center())));
-        ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
-        ASSERT_TRUE(testsupport::realKeys({"ctrl+a", "BackSpace"}));
-        ASSERT_TRUE(waitFor([&] { return edit->text().isEmpty(); }, onscreen::kWindow));
-        ASSERT_TRUE(testsupport::realText(typed));
-        ASSERT_TRUE(waitFor([&] { return edit->text().startsWith(typed); }, onscreen::kWindow))
-            << edit->text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(typeInto(edit, typed));
         EXPECT_EQ(edit->text(), typed) << "nothing is filled in";
         EXPECT_FALSE(edit->hasSelectedText()) << edit->selectedText().toStdString();
         if (!shot) {
@@ -851,8 +864,7 @@ TEST_F(ReaderBrowser, TheAddressBoxsKeysAndListWalkTheHistory)
                                                           m_server.url("/a.htm")}));
 
     QLineEdit* edit = combo->lineEdit();
-    ASSERT_TRUE(testsupport::realClick(edit->mapToGlobal(edit->rect().center())));
-    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
+    ASSERT_NO_FATAL_FAILURE(clickInto(edit));
     for (const auto& [key, shown] : {std::pair<QString, QByteArray>{"Down", "/other.html"},
                                      {"Down", "/a.htm"},
                                      {"Up", "/other.html"}}) {
@@ -1027,12 +1039,7 @@ TEST_F(AddressGate, EveryRoadOfTheBrowserWindowSaysARefusedAddress)
         {"the window's own Search", [&] { click(toolButton(*browser.toolBar(), id::BrowserSearch)); }},
         {"an address typed into the box",
          [&] {
-             ASSERT_TRUE(testsupport::realClick(edit->mapToGlobal(edit->rect().center())));
-             ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
-             ASSERT_TRUE(testsupport::realKeys({"ctrl+a", "BackSpace"}));
-             ASSERT_TRUE(waitFor([&] { return edit->text().isEmpty(); }, onscreen::kWindow));
-             ASSERT_TRUE(testsupport::realText(refused));
-             ASSERT_TRUE(waitFor([&] { return edit->text() == refused; }, onscreen::kWindow));
+             ASSERT_NO_FATAL_FAILURE(typeInto(edit, refused));
              ASSERT_TRUE(testsupport::realKeys({"Return"}));
          }},
     };
