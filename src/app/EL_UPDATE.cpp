@@ -85,6 +85,8 @@ void EL_UPDATE::PUSHBUTTON1()
         frame->setPointer(gui::Pointer::Busy);
     if (setUrlToLoad(updatePageUrl()))
         BROWSE_HANDOFF(HandoffRoad::Full);
+    else if (frame)
+        frame->setPointer(gui::Pointer::Arrow); // refused: nothing is under way
 }
 
 } // namespace app

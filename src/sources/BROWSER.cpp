@@ -102,12 +102,14 @@ void BROWSER::connectControl()
 {
     web::BrowserControl* control = oWebBrowser_;
     connect(control, &web::BrowserControl::StatusTextChange, this, [this](const QString& text) {
-        if (refusalShown_)
+        if (refusal_ == Refusal::Held || (refusal_ == Refusal::Standing && text.isEmpty()))
             return;
+        refusal_ = Refusal::None;
         guarded(QStringLiteral("HTMLSTATUSTEXTCHANGE"), [this, text] { HTMLSTATUSTEXTCHANGE(text); });
     });
     connect(control, &web::BrowserControl::DownloadBegin, this, [this] {
-        refusalShown_ = false;
+        if (refusal_ == Refusal::Held)
+            refusal_ = Refusal::Standing;
         guarded(QStringLiteral("HTMLDOWNLOADBEGIN"), [this] { HTMLDOWNLOADBEGIN(); });
     });
     connect(control, &web::BrowserControl::DownloadComplete, this,
@@ -119,11 +121,12 @@ void BROWSER::connectControl()
         guarded(QStringLiteral("HTMLTITLECHANGE"), [this, text] { HTMLTITLECHANGE(text); });
     });
     // The control shows only web pages and the program's own pages; the reader learns why a
-    // link or an address led nowhere. The pointer is on the link just clicked, and moves on: the
-    // report stays until a page starts loading, whatever links the pointer passes meanwhile.
+    // link or an address led nowhere, whichever road asked for it. The pointer is on the link
+    // just clicked, and moves on: the report stays until a page starts loading, whatever links
+    // the pointer passes meanwhile, and then until the pointer is on a link.
     connect(control, &web::BrowserControl::NavigationRefused, this, [this](const QString& url) {
         app::showRefusedAddress(url);
-        refusalShown_ = true;
+        refusal_ = Refusal::Held;
     });
 }
 

@@ -76,9 +76,14 @@ private:
     HISTORYBOX* oHistoryBox_ = nullptr;
     gui::Animation* oDownloadAnimation_ = nullptr;
     QString cHomeUrl_;
-    // A refused address is being reported in the status bar: the link texts the pointer brings
-    // do not replace the report until the next page starts loading.
-    bool refusalShown_ = false;
+    // How a refused address reported in the status bar stands against the page's status texts.
+    // Held: no status text replaces it (the pointer is still on the link just refused). Standing:
+    // a page has started loading since; the next link text replaces it, an empty status text
+    // does not. The page that starts may be one asked for before the refusal (the blank page a
+    // window opens on, followed at once by a refused search page), and the engine's empty status
+    // text as that page arrives would otherwise wipe the report out.
+    enum class Refusal { None, Held, Standing };
+    Refusal refusal_ = Refusal::None;
 };
 
 } // namespace sources

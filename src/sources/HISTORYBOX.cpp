@@ -123,9 +123,13 @@ void HISTORYBOX::enterPressed()
     });
 }
 
+// Steps from the line on show: the one chosen last, else the one the field's text names (the
+// list is filled with no line chosen and the current entry in the field), so that the first
+// Down shows the entry behind the current one.
 void HISTORYBOX::stepLine(int delta)
 {
-    const int line = currentItemNo() + delta;
+    const int from = currentItemNo() > 0 ? currentItemNo() : findItem(text());
+    const int line = from + delta;
     if (line >= 1 && line <= itemCount())
         setCurrentItemNo(line);
 }

@@ -7,6 +7,7 @@
 #include "app/EL_UPDATE.h"
 #include "app/MenuIds.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/StatusBar.h"
 #include "platform/net/Reachability.h"
 
 #include <QScreen>
@@ -217,6 +218,34 @@ TEST_F(AboutAndUpdate, UpdateWithTheSecondHostReachableOpensTheUpdatePage)
     EXPECT_EQ(browser->urlAtCreation, app::updatePageUrl());
     EXPECT_TRUE(QString::fromStdString(app::updatePageUrl()).endsWith(QStringLiteral("/pages/FLUpdate.htm")));
     EXPECT_NE(dynamic_cast<app::BROWSERMENU*>(frame->menu()), nullptr);
+}
+
+// An update page outside the addresses the program opens: the refusal every road gives, in a
+// box and in the status bar; no browser window, and the busy pointer comes down.
+TEST_F(AboutAndUpdate, ARefusedUpdatePageIsSaidAndOpensNothing)
+{
+    QTcpServer listening;
+    ASSERT_TRUE(listening.listen(QHostAddress::LocalHost));
+    reachHosts(QStringLiteral("127.0.0.1:%1").arg(listening.serverPort()));
+    const QByteArray savedPage = qgetenv(app::kUpdatePageVariable);
+    qputenv(app::kUpdatePageVariable, "file:///etc/hostname");
+    runUpdateDialog([&](gui::Window& dialog) {
+        driver.click(dialog, "CHECKBOX1");
+        driver.click(dialog, "PUSHBUTTON1");
+    });
+    if (savedPage.isNull())
+        qunsetenv(app::kUpdatePageVariable);
+    else
+        qputenv(app::kUpdatePageVariable, savedPage);
+
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_TRUE(driver.boxes()[0].text.startsWith(QStringLiteral("Velmoran cannot open this address:\n\nfile:///etc/hostname")))
+        << driver.boxes()[0].text.toStdString();
+    ASSERT_NE(frame->statusBar(), nullptr);
+    EXPECT_EQ(frame->statusBar()->message(), QStringLiteral("Velmoran cannot open this address: file:///etc/hostname"));
+    EXPECT_EQ(driver.findWindow("BROWSER"), nullptr);
+    EXPECT_TRUE(carriesMainMenu());
+    EXPECT_EQ(frame->pointer(), gui::Pointer::Arrow);
 }
 
 } // namespace

@@ -208,4 +208,97 @@ TEST_F(BrowserTest, AChoiceFromTheListNavigatesWithoutMovingTheHistory)
     EXPECT_EQ(history(), QStringList({u, v, u})) << "the chosen entry is entered again";
 }
 
+// The beginning of an address in the history, typed key by key and confirmed with Return, opens
+// as typed: nothing fills in the rest of the entry, nor puts an entry in its place when the
+// reader leaves the box and comes back.
+TEST_F(BrowserTest, ATypedBeginningOfAnEntryOpensAsTyped)
+{
+    struct Case {
+        const char* meaning;
+        QString visited;
+        QString typed;
+        bool leaves; // the focus goes elsewhere and comes back before Return
+    };
+    const Case cases[] = {
+        {"the site's front page after one of its pages", "http://127.0.0.1:8000/a.html", "http://127.0.0.1:8000/",
+         false},
+        {"a page after the same page with a query", "http://127.0.0.1:8000/other.html?sa",
+         "http://127.0.0.1:8000/other.html", false},
+        {"an entry in other letter cases, the box left meanwhile", "http://127.0.0.1:8000/Page.html",
+         "http://127.0.0.1:8000/page.html", true},
+    };
+    sources::BROWSER& browser = open(kU);
+    QLineEdit* edit = browser.oHistoryBox().combo()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        control().loadPage(c.visited, "Visited");
+        ASSERT_EQ(history().value(0), c.visited);
+        control().clearCalls();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        if (c.leaves) {
+            edit->clearFocus();
+            edit->setFocus();
+        }
+        EXPECT_EQ(edit->text(), c.typed);
+        EXPECT_FALSE(edit->hasSelectedText()) << edit->selectedText().toStdString();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(control().calls(), QStringList{"Navigate " + c.typed});
+        EXPECT_EQ(history().value(0), c.typed);
+    }
+}
+
+// Up and Down in the box walk the listed history from the entry on show, the current one, and
+// navigate nowhere.
+TEST_F(BrowserTest, UpAndDownWalkTheHistoryFromTheEntryOnShow)
+{
+    const QString u = QString::fromStdString(kU), v = QString::fromStdString(kV), w = QString::fromStdString(kW);
+    sources::BROWSER& browser = open(kU);
+    control().loadPage(v, "V");
+    control().loadPage(w, "W");
+    control().clearCalls();
+    QLineEdit* edit = browser.oHistoryBox().combo()->lineEdit();
+    ASSERT_EQ(edit->text(), w);
+    const std::pair<Qt::Key, QString> steps[] = {
+        {Qt::Key_Up, w}, {Qt::Key_Down, v}, {Qt::Key_Down, u}, {Qt::Key_Down, u}, {Qt::Key_Up, v},
+    };
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(edit, key);
+        EXPECT_EQ(edit->text(), shown);
+    }
+    EXPECT_TRUE(control().calls().isEmpty());
+}
+
+// A refused address is said in the status bar whichever road asked for it, and the engine's
+// empty status text as a page arrives does not wipe the report out: the frame's "Search the
+// web" opens its window on the blank page and asks for the search page at once.
+TEST_F(BrowserTest, ARefusedSearchPageIsSaidInTheStatusBarAndStaysWhileTheBlankPageArrives)
+{
+    const QString said = "Velmoran cannot open this address: file:///etc/hostname";
+    m_frame->send("GOSEARCH");
+    m_driver.settle();
+    ASSERT_EQ(control().calls(), QStringList({"Navigate ", "GoSearch"}));
+    gui::StatusBar& status = *m_frame->statusBar();
+
+    control().fireNavigationRefused("file:///etc/hostname");
+    EXPECT_EQ(status.message(), said);
+    control().fireStatusTextChange("http://127.0.0.1/link.htm");
+    EXPECT_EQ(status.message(), said) << "the pointer is still on the refused link";
+
+    // The blank page asked for before the search page arrives.
+    control().fireDownloadBegin();
+    control().fireStatusTextChange("");
+    control().fireTitleChange("about:blank");
+    control().fireDownloadComplete();
+    EXPECT_EQ(status.message(), said);
+
+    // The pointer on a link and off it again: the page's status texts as always.
+    control().fireStatusTextChange("http://127.0.0.1/link.htm");
+    EXPECT_EQ(status.message(), "http://127.0.0.1/link.htm");
+    control().fireStatusTextChange("");
+    EXPECT_EQ(status.message(), " ");
+}
+
 } // namespace

@@ -23,6 +23,12 @@ inline bool realKeys(const QStringList& keys)
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys);
 }
 
+// Types TEXT key by key, as the reader types it.
+inline bool realText(const QString& text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
 // Moves the pointer to a point of the screen.
 inline bool realPointer(const QPoint& global)
 {

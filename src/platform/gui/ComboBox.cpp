@@ -24,6 +24,11 @@ ComboBox::ComboBox(Window& window, const ControlSpec& spec, QWidget* parent)
         QObject::connect(edit, &QLineEdit::editingFinished, c, [this] { editEnding_ = true; });
         c->setLineEdit(edit);
         QObject::connect(edit, &QLineEdit::editingFinished, c, [this] { editEnding_ = false; });
+        // Qt gives an editable combo box a completer that fills in the rest of a listed line,
+        // selected, as the reader types its beginning: Return would then take a line the reader
+        // did not type. The field holds what is typed; the lines stay in the list. (Without a
+        // completer, a typed text also matches a line only in the same case.)
+        c->setCompleter(nullptr);
     }
     c->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(c, &QComboBox::activated, c, [this] {

@@ -14,7 +14,8 @@ namespace gui {
 // Closed, it is one line tall; the height of its box is the height of its open list.
 // The reader's pick runs LISTBOXSELECT and the reader's typing EDITCHANGE; the program's
 // fills and selections run neither, and neither does a typed text that happens to match a
-// line when the text field loses the focus.
+// line when the text field loses the focus. The text field holds what is typed: nothing fills
+// in the rest of a line that begins with it.
 class ComboBox : public Control {
 public:
     ComboBox(Window& window, const ControlSpec& spec, QWidget* parent);

@@ -49,7 +49,8 @@ signals:
     void TitleChange(const QString& text);
     // The control refused to show the address (outside the address gate), whoever asked for
     // it: the window, a link or form in the page, a redirect or a script; or the engine refused
-    // a link or form of a web page by itself. The page on view stays.
+    // a link or form of a web page by itself (the page on view stays); or the engine refused a
+    // redirect by itself (URL is the address redirected from, whose error page the engine shows).
     void NavigationRefused(const QString& url);
 };
 

@@ -70,6 +70,11 @@ void FakeBrowserControl::fireTitleChange(const QString& text)
     emit TitleChange(text);
 }
 
+void FakeBrowserControl::fireNavigationRefused(const QString& url)
+{
+    emit NavigationRefused(url);
+}
+
 void FakeBrowserControl::loadPage(const QString& url, const QString& name)
 {
     setLocation(url, name);

@@ -40,6 +40,7 @@ public:
     void fireDownloadComplete();
     void firePropertyChange(const QString& property);
     void fireTitleChange(const QString& text);
+    void fireNavigationRefused(const QString& url);
 
     // A page load as the engine reports one: the location becomes url and name, then
     // DownloadBegin, PropertyChange("LocationURL"), TitleChange(name), DownloadComplete.

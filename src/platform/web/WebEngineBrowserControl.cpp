@@ -154,6 +154,16 @@ QWebEngineProfile* sharedProfile()
     return QWebEngineProfile::defaultProfile();
 }
 
+// The engine refused by itself a redirect to an address no web page may lead to (a local file,
+// a page held in the address): the load fails, and the engine shows its error page for the
+// address that was asked for, which is the address the reader hears of.
+bool isRefusedRedirect(const QWebEngineLoadingInfo& info)
+{
+    constexpr int kUnsafeRedirect = -311; // the engine's code for an unsafe redirect
+    return info.status() == QWebEngineLoadingInfo::LoadFailedStatus
+           && info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain && info.errorCode() == kUnsafeRedirect;
+}
+
 QUrl addressToLoad(const QString& url)
 {
     const QString text = url.trimmed();
@@ -184,10 +194,16 @@ WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
     connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
         if (!page->isReported(info))
             return;
-        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
             QMetaObject::invokeMethod(this, [this] { emit DownloadBegin(); }, Qt::QueuedConnection);
-        else
-            QMetaObject::invokeMethod(this, [this] { emit DownloadComplete(); }, Qt::QueuedConnection);
+            return;
+        }
+        if (isRefusedRedirect(info)) {
+            const QString address = info.url().toString(QUrl::FullyEncoded);
+            QMetaObject::invokeMethod(this, [this, address] { emit NavigationRefused(address); },
+                                      Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this] { emit DownloadComplete(); }, Qt::QueuedConnection);
     });
     connect(page, &QWebEnginePage::titleChanged, this,
             [this](const QString& title) { emit TitleChange(title); }, Qt::QueuedConnection);

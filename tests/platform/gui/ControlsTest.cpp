@@ -8,6 +8,7 @@
 #include "platform/gui/testing/Driver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -94,6 +95,31 @@ TEST_F(Controls, AControlMadeInCodeIsFoundByNameAndReportsToItsWindow)
     EXPECT_EQ(sample->selects, QStringList{"HISTORYBOX"});
     EXPECT_EQ(sample->edits, QStringList{"HISTORYBOX"});
     EXPECT_EQ(box.text(), "https://example.net/");
+}
+
+// An editable combo box holds what is typed: typing the beginning of a line fills in nothing,
+// and leaving the field puts no line in place of a text that differs from it in case only.
+TEST_F(Controls, AnEditableComboBoxHoldsWhatIsTyped)
+{
+    const gui::ControlSpec spec{0, "ADDRESSES", gui::kind::ComboBox, "", 0, 0, 0, 0, gui::style::DropDown};
+    auto& box = static_cast<gui::ComboBox&>(
+        sample->addControl(std::make_unique<gui::ComboBox>(*sample, spec, sample->surface())));
+    box.fill({"https://example.org/a.html", "https://example.org/Page.html"});
+    QLineEdit* edit = box.combo()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    box.show();
+    for (const QString typed : {"https://example.org/", "https://example.org/page.html"}) {
+        SCOPED_TRACE(typed.toStdString());
+        box.setText(QString());
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus()); // an edit field without the focus completes nothing
+        QTest::keyClicks(edit, typed);
+        EXPECT_EQ(box.text(), typed);
+        EXPECT_FALSE(edit->hasSelectedText());
+        edit->clearFocus();
+        EXPECT_EQ(box.text(), typed) << "after the field lost the focus";
+    }
+    EXPECT_EQ(box.items(), (QStringList{"https://example.org/a.html", "https://example.org/Page.html"}));
 }
 
 TEST_F(Controls, DoubleClickAndTypingReachTheirHandlers)

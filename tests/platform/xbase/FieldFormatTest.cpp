@@ -94,8 +94,9 @@ TEST(FieldFormat, NumericFieldKeysAreTheKeysOfTheNumbersTheFieldsHold)
         std::string out(c.field.size(), '?');
         const bool keyed = numericFieldKey(c.field, c.decimals, out.data());
         EXPECT_EQ(keyed, c.key.has_value()) << c.meaning;
-        if (keyed && c.key)
+        if (keyed && c.key) {
             EXPECT_EQ(out, *c.key) << c.meaning;
+        }
     }
     // Every number as the writer puts it into a field gives that number's key.
     for (const auto& [width, decimals] : {std::pair{5, 0}, std::pair{6, 2}, std::pair{5, 3}, std::pair{15, 0}}) {

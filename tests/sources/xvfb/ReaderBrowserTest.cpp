@@ -38,6 +38,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -132,6 +134,25 @@ void click(QWidget* widget, std::optional<QPoint> at = std::nullopt)
 {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.value_or(widget->rect().center()));
+}
+
+// Clicks into an address box's text field, as the reader does, until it has the focus.
+void clickInto(QLineEdit* edit)
+{
+    ASSERT_TRUE(testsupport::realClick(edit->mapToGlobal(edit->rect().center())));
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, onscreen::kWindow));
+}
+
+// Types TEXT into an address box's text field in place of what it holds, key by key, and waits
+// until the field has all of it (and whatever else the field adds by itself).
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NO_FATAL_FAILURE(clickInto(edit));
+    ASSERT_TRUE(testsupport::realKeys({"ctrl+a", "BackSpace"}));
+    ASSERT_TRUE(waitFor([&] { return edit->text().isEmpty(); }, onscreen::kWindow));
+    ASSERT_TRUE(testsupport::realText(text));
+    ASSERT_TRUE(waitFor([&] { return edit->text().startsWith(text); }, onscreen::kWindow))
+        << edit->text().toStdString();
 }
 
 // The toolbars the frame shows.
@@ -757,6 +778,117 @@ TEST_F(HistoryBox, AChoiceFromTheListOrEnterNavigates)
     EXPECT_EQ(app::state().aUrlHistory.front(), "http://127.0.0.1/w.htm");
 }
 
+// On the engine: an address typed into the box and confirmed with Return opens as typed, also
+// when it is the beginning of an address in the history (nothing fills in the rest of it).
+TEST_F(ReaderBrowser, TheAddressBoxOpensTheAddressAsTyped)
+{
+    for (const auto& [path, title] : {std::pair<QByteArray, QByteArray>{"/", "Front page"},
+                                      {"/a.html", "A page"},
+                                      {"/other.html", "Other page"},
+                                      {"/other.html?sa", "Other page sa"}})
+        m_server.addPage(path, page(title, "<h1>" + title + "</h1>"));
+    struct Case {
+        const char* meaning;
+        QByteArray visited;
+        QString visitedTitle;
+        QByteArray typed;
+        QString typedTitle;
+    };
+    const Case cases[] = {
+        {"the site's front page after one of its pages", "/a.html", "A page", "/", "Front page"},
+        {"a page after the same page with a query", "/other.html?sa", "Other page sa", "/other.html", "Other page"},
+    };
+    openFrame();
+    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
+    QLineEdit* edit = browser.oHistoryBox().combo()->lineEdit();
+    bool shot = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        browser.JUMP(m_server.url(c.visited));
+        ASSERT_TRUE(showsPage(browser, c.visitedTitle, m_server));
+        ASSERT_EQ(app::state().aUrlHistory.front(), m_server.url(c.visited).toStdString());
+        ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserHome); })) << "the page completes";
+
+        const QString typed = m_server.url(c.typed);
+        ASSERT_NO_FATAL_FAILURE(typeInto(edit, typed));
+        EXPECT_EQ(edit->text(), typed) << "nothing is filled in";
+        EXPECT_FALSE(edit->hasSelectedText()) << edit->selectedText().toStdString();
+        if (!shot) {
+            // The screen, once the typed text shows in the box, kept for a person to look at.
+            shot = true;
+            QWidget* frame = m_frame->mainWindow();
+            const QRect box(edit->mapTo(frame, QPoint()), edit->size());
+            QPixmap screen;
+            const bool drawn = waitFor([&] {
+                screen = frame->screen()->grabWindow(frame->winId());
+                const QImage image = screen.toImage();
+                int dark = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        if (qGray(image.pixel(x, y)) < 100)
+                            ++dark;
+                return dark > 100; // the letters of the address, not just the cursor
+            }, onscreen::kWindow);
+            EXPECT_TRUE(drawn) << "the typed address shows in the box";
+            QDir().mkpath(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts"));
+            screen.save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/address-box-typed.png"));
+        }
+
+        const int asked = m_server.requestCount(c.typed);
+        ASSERT_TRUE(testsupport::realKeys({"Return"}));
+        EXPECT_TRUE(showsPage(browser, c.typedTitle, m_server));
+        EXPECT_EQ(m_server.requestCount(c.typed), asked + 1);
+        EXPECT_EQ(browser.oWebBrowser().LocationURL(), typed);
+        EXPECT_EQ(app::state().aUrlHistory.front(), typed.toStdString());
+    }
+}
+
+// On the engine: the box's Up and Down keys walk the listed history without opening anything;
+// Return opens the entry shown, and a line picked from the open list opens that line. (The
+// engine may show a page visited before from its cache, without asking the server again.)
+TEST_F(ReaderBrowser, TheAddressBoxsKeysAndListWalkTheHistory)
+{
+    m_server.addPage("/other.html", page("Other page"));
+    m_server.addPage("/other.html?sa", page("Other page sa"));
+    openFrame();
+    sources::BROWSER& browser = openPage(m_server.url("/a.htm"));
+    ASSERT_TRUE(showsPage(browser, "Page A", m_server));
+    for (const auto& [path, title] : {std::pair<QByteArray, QString>{"/other.html", "Other page"},
+                                      {"/other.html?sa", "Other page sa"}}) {
+        browser.JUMP(m_server.url(path));
+        ASSERT_TRUE(showsPage(browser, title, m_server));
+    }
+    QComboBox* combo = browser.oHistoryBox().combo();
+    ASSERT_EQ(browser.oHistoryBox().items(), QStringList({m_server.url("/other.html?sa"), m_server.url("/other.html"),
+                                                          m_server.url("/a.htm")}));
+
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NO_FATAL_FAILURE(clickInto(edit));
+    for (const auto& [key, shown] : {std::pair<QString, QByteArray>{"Down", "/other.html"},
+                                     {"Down", "/a.htm"},
+                                     {"Up", "/other.html"}}) {
+        ASSERT_TRUE(testsupport::realKeys({key}));
+        EXPECT_TRUE(waitFor([&] { return edit->text() == m_server.url(shown); }, onscreen::kWindow))
+            << key.toStdString() << ": " << edit->text().toStdString();
+    }
+    EXPECT_EQ(browser.caption(), "Other page sa") << "the arrow keys open nothing";
+    ASSERT_TRUE(testsupport::realKeys({"Return"}));
+    EXPECT_TRUE(showsPage(browser, "Other page", m_server));
+    EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url("/other.html"));
+
+    // A line picked from the open list: the last one, the first page.
+    ASSERT_TRUE(testsupport::realKeys({"F4"}));
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, onscreen::kWindow));
+    const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+    ASSERT_EQ(last.data().toString(), m_server.url("/a.htm"));
+    ASSERT_TRUE(testsupport::realClick(view->viewport()->mapToGlobal(view->visualRect(last).center())));
+    EXPECT_TRUE(showsPage(browser, "Page A", m_server));
+    EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url("/a.htm"));
+    EXPECT_EQ(edit->text(), m_server.url("/a.htm"));
+}
+
 // --- the address gate on every road ---------------------------------------------------------
 
 struct GateCase {
@@ -876,6 +1008,51 @@ TEST_F(AddressGate, SearchTheWebAfterARefusalStartsFromTheLastAddressThatOpened)
     EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url("/a.htm"));
 }
 
+// Every road of the browser window to an address outside the gate says so in the status bar,
+// in the words of every refusal: "Search the web" from the File menu (the window opens on the
+// blank page and asks for the search page at once), the window's own Search, and an address
+// typed into the box. The blank page arriving after the refusal leaves the report standing.
+TEST_F(AddressGate, EveryRoadOfTheBrowserWindowSaysARefusedAddress)
+{
+    const QString refused = QStringLiteral("file:///etc/hostname");
+    const QString said = "Velmoran cannot open this address: " + refused;
+    qputenv(web::kSearchPageVariable, refused.toUtf8());
+    openFrame();
+    gui::StatusBar& status = *m_frame->statusBar();
+
+    ASSERT_TRUE(m_driver.chooseMenuItem(*m_frame, id::SearchWeb));
+    auto& browser = static_cast<sources::BROWSER&>(m_driver.window("BROWSER"));
+    EXPECT_TRUE(waitFor([&] { return status.shownText() == said; }, onscreen::kWindow))
+        << "the File menu's Search: " << status.shownText().toStdString();
+    ASSERT_TRUE(waitFor([&] { return browser.toolBar()->isItemEnabled(id::BrowserSearch); }))
+        << "the blank page completes";
+    m_driver.settle();
+    EXPECT_EQ(status.shownText(), said) << "after the blank page arrived";
+    EXPECT_EQ(browser.oWebBrowser().LocationURL(), "about:blank");
+
+    struct Road {
+        const char* meaning;
+        std::function<void()> take;
+    };
+    QLineEdit* edit = browser.oHistoryBox().combo()->lineEdit();
+    const Road roads[] = {
+        {"the window's own Search", [&] { click(toolButton(*browser.toolBar(), id::BrowserSearch)); }},
+        {"an address typed into the box",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(typeInto(edit, refused));
+             ASSERT_TRUE(testsupport::realKeys({"Return"}));
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.meaning);
+        status.setMessage(QString());
+        road.take();
+        EXPECT_TRUE(waitFor([&] { return status.shownText() == said; }, onscreen::kWindow))
+            << status.shownText().toStdString();
+        EXPECT_EQ(browser.oWebBrowser().LocationURL(), "about:blank") << "the page on view stays";
+    }
+}
+
 TEST_F(AddressGate, APageOnViewLeadsOnlyToAddressesInsideTheGate)
 {
     m_server.addRedirect("/to-file", "file:///etc/hostname");
@@ -906,11 +1083,15 @@ TEST_F(AddressGate, APageOnViewLeadsOnlyToAddressesInsideTheGate)
     EXPECT_EQ(own.oWebBrowser().LocationURL(), ownLinks);
     closeBrowsers();
 
-    // A web page redirected to a local file: the engine's error page for the redirecting address.
+    // A web page redirected to a local file: the engine's error page for the redirecting address,
+    // and the status bar says that address is not opened.
     sources::BROWSER& web = openPage(m_server.url("/redirecting.htm"));
     ASSERT_TRUE(showsPage(web, "Link", m_server));
     EXPECT_TRUE(clickPageUntil(web, [&] { return web.oWebBrowser().LocationURL() == m_server.url("/to-file"); }))
         << web.oWebBrowser().LocationURL().toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return m_frame->statusBar()->shownText() == "Velmoran cannot open this address: " + m_server.url("/to-file");
+    }, onscreen::kWindow)) << "the status bar says so: " << m_frame->statusBar()->shownText().toStdString();
     for (const std::string& entry : app::state().aUrlHistory)
         EXPECT_FALSE(QString::fromStdString(entry).startsWith("file:")) << entry;
 }

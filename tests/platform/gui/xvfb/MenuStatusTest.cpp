@@ -129,9 +129,15 @@ TEST_F(MenuStatus, AGreyedItemShowsItsStatusTextWhileHighlighted)
     QAction* cascade = frame_->menu()->action(2012);
     ASSERT_FALSE(cascade->isEnabled());
 
-    QTest::mouseMove(popup, popup->actionGeometry(cascade).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == kCascadeText; }))
-        << "the status bar shows \"" << shown().toStdString() << "\"";
+    // The pointer moves onto the item once the popup is on the screen where it stays; on a loaded
+    // machine a move that comes while the window manager still places it finds no item, and the
+    // pointer moves on over it as a reader's does.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        if (popup->activeAction() != cascade)
+            QTest::mouseMove(popup, popup->actionGeometry(cascade).center());
+        return shown() == kCascadeText;
+    })) << "the status bar shows \"" << shown().toStdString() << "\"";
     EXPECT_EQ(popup->activeAction(), cascade);
 
     // It is drawn highlighted, so the reader sees which item the text belongs to; the other

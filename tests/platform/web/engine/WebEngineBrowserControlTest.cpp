@@ -353,8 +353,9 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
         QByteArray first;
         QString reached;  // where the click leads; empty: the page stays
         QString refused;  // the address the control reports refused, the gate's refusals and the
-                          // engine's own alike; empty: none (a web page's script that opens a
-                          // local file, which the engine refuses by itself, is not reported)
+                          // engine's own alike (for a redirect the engine refuses, the address
+                          // redirected from); empty: none (a web page's script that opens a local
+                          // file, which the engine refuses by itself, is not reported)
     };
     const QString noFile = "file:///etc/hostname";
     const Case cases[] = {
@@ -367,7 +368,7 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
         {"web page: a script opening a local file", false, openFile, "", ""},
         {"web page: a form sent to a local file", false, formToFile, "", noFile + "?"},
         {"web page: a redirect to a local file ends on the engine's error page", false, linkTo("/to-file"),
-         m_server.url("/to-file"), ""},
+         m_server.url("/to-file"), m_server.url("/to-file")},
         {"web page: a link to the blank page", false, linkTo("about:blank"), "about:blank", ""},
         {"web page: a link to an http page", false, linkTo(webAfter), webAfter, ""},
         {"web page: a redirect to an http page", false, linkTo("/to-page"), webAfter, ""},
@@ -395,6 +396,11 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
         if (!c.reached.isEmpty()) {
             EXPECT_TRUE(clickUntil(control(), [&] { return control().LocationURL() == c.reached; }))
                 << control().LocationURL().toStdString() << " " << events().join(", ").toStdString();
+            if (!c.refused.isEmpty()) {
+                EXPECT_TRUE(waitUntil([&] { return !events().filter("NavigationRefused ").isEmpty(); }))
+                    << events().join(", ").toStdString();
+                EXPECT_EQ(events().filter("NavigationRefused "), QStringList{"NavigationRefused " + c.refused});
+            }
         } else {
             if (!c.refused.isEmpty()) {
                 EXPECT_TRUE(clickUntil(control(), [&] { return !events().filter("NavigationRefused ").isEmpty(); }))
