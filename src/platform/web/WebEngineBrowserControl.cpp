@@ -3,9 +3,9 @@
 #include "platform/web/AddressGate.h"
 #include "platform/web/EngineRefusalWatch.h"
 
-#include <QList>
-#include <QOpenGLWidget>
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QList>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QVBoxLayout>
@@ -15,6 +15,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
+#include <qpa/qplatformbackingstore.h>
 
 #include <functional>
 
@@ -164,6 +166,26 @@ bool isRefusedRedirect(const QWebEngineLoadingInfo& info)
            && info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain && info.errorCode() == kUnsafeRedirect;
 }
 
+// A control about to be made in a window that prepareToHostPages made ready: the window gets, once,
+// what Qt needs to compose its pages through OpenGL (Qt gives it only to a window made with such
+// a view in it, and would otherwise make the native window anew for the page). Should OpenGL not
+// be there, the window is marked as a plain one again and Qt makes it anew for the page, as it
+// does for any window. Answers PARENT.
+QWidget* readyForPages(QWidget* parent)
+{
+    QWidget* top = parent ? parent->window() : nullptr;
+    QWindow* window = top ? top->windowHandle() : nullptr;
+    if (!window || !window->handle() || window->surfaceType() != QSurface::OpenGLSurface || !top->backingStore())
+        return parent;
+    QPlatformBackingStore* store = top->backingStore()->handle();
+    if (!store->rhi()) {
+        store->setRhiConfig(QPlatformBackingStoreRhiConfig(QPlatformBackingStoreRhiConfig::OpenGL));
+        if (!store->rhi())
+            window->setSurfaceType(QSurface::RasterSurface);
+    }
+    return parent;
+}
+
 QUrl addressToLoad(const QString& url)
 {
     const QString text = url.trimmed();
@@ -175,7 +197,7 @@ QUrl addressToLoad(const QString& url)
 } // namespace
 
 WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
-    : BrowserControl(parent), m_view(new QWebEngineView(this))
+    : BrowserControl(readyForPages(parent)), m_view(new QWebEngineView(this))
 {
     // Queued like the other events: a refusal may come from inside a call to load.
     auto* page = new GatedPage(sharedProfile(), m_view, [this](const QUrl& url) {
@@ -215,19 +237,21 @@ WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
 
 WebEngineBrowserControl::~WebEngineBrowserControl() = default;
 
-// The engine's view draws through a surface of another kind than plain widgets. Qt makes a
-// top-level window for that surface only when such a widget lies in it as it is made: one made
-// without has its native window made anew when the first page appears in it (the window shows
-// black for a moment, drops its activation and loses the keys typed meanwhile). A hidden widget
-// of that kind, kept in the window from the start, has the window made once, ready for pages.
+// The engine's view is drawn through OpenGL, and Qt composes a top-level window that holds one
+// through OpenGL too; its native window must be one made for an OpenGL surface. Qt makes it so
+// only when such a view lies in the window as it is made: a window made without has its native
+// window made anew when the first page appears in it (it shows black for a moment, drops its
+// activation and loses the keys typed meanwhile). So the frame's window is marked for an OpenGL
+// surface before it is made. Qt still draws it as a plain window, with no composition through
+// OpenGL, until a page is shown in it; the first control gives it the means (readyForPages).
 // Without a window system (the offscreen platform of tests) nothing is done.
 void prepareToHostPages(QWidget* topLevel)
 {
-    if (!topLevel || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (!topLevel || !topLevel->isWindow() || topLevel->testAttribute(Qt::WA_WState_Created)
+        || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    auto* standIn = new QOpenGLWidget(topLevel);
-    standIn->setObjectName(QStringLiteral("pageSurfaceStandIn"));
-    standIn->hide();
+    topLevel->setAttribute(Qt::WA_NativeWindow); // gives its QWindow now, before the native window
+    topLevel->windowHandle()->setSurfaceType(QSurface::OpenGLSurface);
 }
 
 void WebEngineBrowserControl::Navigate(const QString& url)

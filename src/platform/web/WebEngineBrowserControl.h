@@ -38,7 +38,8 @@ private:
 };
 
 // Makes TOPLEVEL, before it is first shown, a window that can hold the control's pages, so that
-// no page makes its native window anew.
+// no page makes its native window anew; until a page is shown it is drawn as any window. The
+// first control made inside it (not moved into it) completes the preparation.
 void prepareToHostPages(QWidget* topLevel);
 
 } // namespace web

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,6 +55,7 @@
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <qpa/qplatformbackingstore.h>
 
 #include <functional>
 #include <memory>
@@ -367,7 +369,8 @@ TEST_F(ReaderBrowser, AFetchedPageComesToTheTopWithTheFocus)
 
 // The frame's native window is made once: the first page neither makes it anew (it would show
 // black for a moment and drop its activation) nor loses the keys the reader types as soon as the
-// page is there.
+// page is there. Until that page the frame is drawn as any window, not composed through OpenGL
+// as a window with a page is (which costs the program at rest several times over).
 TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindowAndTheKeysTypedAtOnce)
 {
     m_server.addPage("/form.htm", "<html><head><title>Form</title></head><body>"
@@ -375,6 +378,7 @@ TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindowAndTheKeysTypedAtOnce)
     openFrame();
     QMainWindow* main = m_frame->mainWindow();
     const WId before = main->internalWinId();
+    EXPECT_EQ(main->backingStore()->handle()->rhi(), nullptr) << "the frame is composed through OpenGL before a page";
     sources::BROWSER& browser = openPage(m_server.url("/form.htm"));
     ASSERT_TRUE(showsPage(browser, "Form", m_server));
     ASSERT_TRUE(testsupport::realKeys({"v", "e", "l"}));
@@ -387,6 +391,7 @@ TEST_F(ReaderBrowser, TheFirstPageKeepsTheFramesWindowAndTheKeysTypedAtOnce)
         return *typed == "vel";
     })) << "typed: " << typed->toStdString();
     EXPECT_EQ(main->internalWinId(), before) << "the frame's window was made anew";
+    EXPECT_NE(main->backingStore()->handle()->rhi(), nullptr) << "the page is not composed in the frame's window";
     EXPECT_TRUE(main->isActiveWindow());
 }
 
