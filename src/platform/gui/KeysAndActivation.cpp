@@ -183,15 +183,14 @@ public:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (keyUsedUp_ && sameKey(*key, usedKey_)) {
-                if (key->isAutoRepeat()) {
-                    event->accept(); // no shortcut either
-                    return true;
-                }
-                keyUsedUp_ = false; // pressed anew: its release never came here
+            if (swallowUsedKey(*key)) {
+                event->accept(); // no shortcut either
+                return true;
             }
-            if (!key->isAutoRepeat())
+            if (!key->isAutoRepeat()) {
+                usedModifiers_ &= ~modifierOfKey(key->key()); // pressed anew: its release never came here
                 noteHeld(*key, watched);
+            }
             break;
         }
         case QEvent::KeyRelease: {
@@ -201,11 +200,8 @@ public:
             if (const Qt::KeyboardModifiers modifier = modifierOfKey(key->key());
                 modifier && !(key->modifiers() & ~modifier))
                 modifiersReceiver_ = nullptr; // the last modifier held goes up
-            if (keyUsedUp_ && sameKey(*key, usedKey_)) {
-                if (!key->isAutoRepeat())
-                    keyUsedUp_ = false;
+            if (swallowUsedKey(*key))
                 return true;
-            }
             if (const Qt::KeyboardModifiers modifier = modifierOfKey(key->key()); modifier & usedModifiers_) {
                 usedModifiers_ &= ~modifier;
                 return true;
@@ -219,20 +215,27 @@ public:
             usedButton_ = Qt::NoButton;
             break;
         }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: {
+        case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (event->type() == QEvent::MouseButtonRelease && mouse->button() == heldButton_) {
+            if (mouse->button() == heldButton_) {
                 heldButton_ = Qt::NoButton;
                 buttonReceiver_ = nullptr;
             }
             if (usedButton_ != Qt::NoButton && mouse->button() == usedButton_) {
-                if (event->type() == QEvent::MouseButtonRelease)
-                    usedButton_ = Qt::NoButton;
+                usedButton_ = Qt::NoButton;
+                return true;
+            }
+            usedClick_ = Qt::NoButton; // a click of its own since
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            // The second click of a double click whose first closed a window is a click of its
+            // own in the window beneath, not a double click there.
+            if (usedClick_ != Qt::NoButton && static_cast<QMouseEvent*>(event)->button() == usedClick_) {
+                usedClick_ = Qt::NoButton;
                 return true;
             }
             break;
-        }
         default:
             break;
         }
@@ -245,6 +248,8 @@ public:
         if (reached(window, held_.receiver)) {
             keyUsedUp_ = true;
             usedKey_ = held_;
+            usedReleasedAt_ = 0;
+            repeatAt_ = 0;
             usedModifiers_ = held_.modifiers;
             held_ = {};
         } else if (reached(window, modifiersReceiver_)) {
@@ -254,6 +259,7 @@ public:
         }
         if (heldButton_ != Qt::NoButton && reached(window, buttonReceiver_)) {
             usedButton_ = heldButton_;
+            usedClick_ = heldButton_;
             heldButton_ = Qt::NoButton;
             buttonReceiver_ = nullptr;
         }
@@ -279,6 +285,30 @@ private:
             return key.scanCode == event.nativeScanCode();
         return key.key == event.key();
     }
+    // Whether KEY is the rest of the key that is used up: a repeat of it or its release. A repeat
+    // comes as a release and a press at one time; on a loaded machine the window system may not
+    // mark them as a repeat, so a press at the time of the release before it is one too. A press
+    // at another time is the key pressed anew.
+    bool swallowUsedKey(const QKeyEvent& key)
+    {
+        if (!keyUsedUp_ || !sameKey(key, usedKey_))
+            return false;
+        if (key.type() == QEvent::KeyRelease) {
+            if (!key.isAutoRepeat())
+                usedReleasedAt_ = key.timestamp();
+            return true;
+        }
+        const quint64 at = key.timestamp();
+        const bool timed = at != 0; // synthetic keys carry no time
+        if (key.isAutoRepeat() || (timed && (at == repeatAt_ || (usedReleasedAt_ && at <= usedReleasedAt_ + 2)))) {
+            repeatAt_ = at; // the same press may come again, after its shortcut check
+            usedReleasedAt_ = 0;
+            return true;
+        }
+        keyUsedUp_ = false;
+        return false;
+    }
+
     void noteHeld(const QKeyEvent& event, QObject* watched)
     {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -298,10 +328,13 @@ private:
     QPointer<QWidget> modifiersReceiver_; // where the modifiers held now were pressed
     Key usedKey_;
     bool keyUsedUp_ = false;
+    quint64 usedReleasedAt_ = 0; // when the used-up key last went up (0: not since its last press)
+    quint64 repeatAt_ = 0;       // the time of the last repeat of it that was swallowed
     Qt::KeyboardModifiers usedModifiers_;
     Qt::MouseButton heldButton_ = Qt::NoButton;
     QPointer<QWidget> buttonReceiver_;
     Qt::MouseButton usedButton_ = Qt::NoButton;
+    Qt::MouseButton usedClick_ = Qt::NoButton; // its next click is no double click
 };
 
 // --- the application-wide watch -----------------------------------------------------------------

@@ -535,6 +535,12 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
                 return *it;
         return nullptr;
     };
+    const auto citation = [tree]() -> QTreeWidgetItem* { // its text ends in ".."
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0).trimmed().endsWith(".."))
+                return *it;
+        return nullptr;
+    };
     const auto pointAt = [tree](QTreeWidgetItem* item) {
         for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
             tree->expandItem(up);
@@ -565,6 +571,9 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
              testsupport::xdotool({"keyup", "Down"});
          }},
         {"a click on another line of the tree", [&] { testsupport::realClick(pointAt(tree->topLevelItem(0))); }},
+        // A double click on a citation opens a view of its term; here its first click closes the
+        // viewer, and the second is a click of its own: it picks the line and opens nothing.
+        {"a double click on a citation", [&] { testsupport::realClick(pointAt(citation()), 2); }},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.meaning);
@@ -590,8 +599,12 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
         rest(300);
         EXPECT_TRUE(m_frame->mainWindow()->isVisible()) << "the frame went";
         EXPECT_FALSE(m_driver.quitCalled());
-        EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none", picked.toStdString())
-            << "the closing input acted in the navigator";
+        ASSERT_TRUE(m_driver.windows("PROBEYIELDALT").empty()) << "a view opened";
+        ASSERT_EQ(m_driver.findWindow("AFFILLSTART"), &navigator) << "the navigator went";
+        if (std::string_view(road.meaning) != "a double click on a citation") {
+            EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none", picked.toStdString())
+                << "the closing input acted in the navigator";
+        }
     }
 }
 
