@@ -176,8 +176,11 @@ Qt::KeyboardModifiers modifierOfKey(int key)
 // release) is used up, so that nothing of it acts in the window that takes its place.
 class UsedUpInput {
 public:
-    // True when EVENT is the rest of input that is used up: it goes nowhere.
-    bool swallow(QObject* watched, QEvent* event)
+    // True when EVENT is the rest of input that is used up: it goes nowhere. The receiver is
+    // not asked anything: key and mouse events also reach the browser engine's own items, objects
+    // of a library whose types are its own. The widget a key reaches is the focus widget; the one
+    // a button reaches is the widget holding the mouse, or the widget under the pointer.
+    bool swallow(QEvent* event)
     {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -189,7 +192,7 @@ public:
             }
             if (!key->isAutoRepeat()) {
                 usedModifiers_ &= ~modifierOfKey(key->key()); // pressed anew: its release never came here
-                noteHeld(*key, watched);
+                noteHeld(*key);
             }
             break;
         }
@@ -211,7 +214,9 @@ public:
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             heldButton_ = mouse->button();
-            buttonReceiver_ = qobject_cast<QWidget*>(watched);
+            buttonReceiver_ = QWidget::mouseGrabber();
+            if (!buttonReceiver_)
+                buttonReceiver_ = QApplication::widgetAt(mouse->globalPosition().toPoint());
             usedButton_ = Qt::NoButton;
             break;
         }
@@ -309,9 +314,11 @@ private:
         return false;
     }
 
-    void noteHeld(const QKeyEvent& event, QObject* watched)
+    void noteHeld(const QKeyEvent& event)
     {
-        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* widget = QApplication::focusWidget();
+        if (!widget)
+            widget = QApplication::activeWindow();
         if (!widget)
             return;
         if (modifierOfKey(event.key())) {
@@ -346,7 +353,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (usedUp_.swallow(watched, event))
+        if (usedUp_.swallow(event))
             return true;
         switch (event->type()) {
         case QEvent::Show:
