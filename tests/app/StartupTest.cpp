@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "StartupFixture.h"
+#include "../support/FileBytes.h"
 
 #include "app/Loaders.h"
 #include "app/MenuIds.h"
@@ -354,32 +355,20 @@ TEST_F(Startup, AMissingTableAnsweredWithRetryIsOpenedOnceItIsBack)
 TEST_F(Startup, AnyOtherAnswerClosesWhatIsOpenAndEndsTheRunBeforeTheFrame)
 {
     const auto remove = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
-    // CHANGE is given the bytes of the index FILE and where its root page starts.
-    const auto changeRoot = [](const std::filesystem::path& file,
-                               const std::function<void(std::string&, std::size_t)>& change) {
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        in.close();
-        change(bytes, static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8);
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    };
+    namespace ntx = testsupport::ntx;
     // The root page's key count one lower: a key, and all below the child after it, are lost.
-    const auto dropLastRootKey = [&](const std::filesystem::path& file) {
-        changeRoot(file, [](std::string& bytes, std::size_t root) {
-            ASSERT_NE(bytes[root], 0);
-            --bytes[root];
+    const auto dropLastRootKey = [](const std::filesystem::path& file) {
+        testsupport::damageFile(file, [](std::string& bytes) {
+            ASSERT_NE(ntx::keyCount(bytes, ntx::root(bytes)), 0);
+            --bytes[ntx::root(bytes)];
         });
     };
     // The root page's first two keys swap their records: each record is under the other's key.
-    const auto swapFirstTwoRecords = [&](const std::filesystem::path& file) {
-        changeRoot(file, [](std::string& bytes, std::size_t root) {
-            ASSERT_GE(bytes[root], 2);
-            const auto recordAt = [&](std::size_t i) {
-                return root + (static_cast<unsigned char>(bytes[root + 2 + 2 * i])
-                               | static_cast<unsigned char>(bytes[root + 3 + 2 * i]) << 8) + 4;
-            };
-            std::swap_ranges(bytes.begin() + std::ptrdiff_t(recordAt(0)), bytes.begin() + std::ptrdiff_t(recordAt(0) + 4),
-                             bytes.begin() + std::ptrdiff_t(recordAt(1)));
+    const auto swapFirstTwoRecords = [](const std::filesystem::path& file) {
+        testsupport::damageFile(file, [](std::string& bytes) {
+            const std::uint32_t root = ntx::root(bytes);
+            ASSERT_GE(ntx::keyCount(bytes, root), 2);
+            ntx::swapItemRecords(bytes, ntx::item(bytes, root, 0), ntx::item(bytes, root, 1));
         });
     };
     struct Case {

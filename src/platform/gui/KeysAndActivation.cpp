@@ -200,12 +200,12 @@ public:
             auto* key = static_cast<QKeyEvent*>(event);
             if (held_.receiver && sameKey(*key, held_) && !key->isAutoRepeat())
                 held_ = {};
-            if (const Qt::KeyboardModifiers modifier = modifierOfKey(key->key());
-                modifier && !(key->modifiers() & ~modifier))
+            const Qt::KeyboardModifiers modifier = modifierOfKey(key->key());
+            if (modifier && !(key->modifiers() & ~modifier))
                 modifiersReceiver_ = nullptr; // the last modifier held goes up
             if (swallowUsedKey(*key))
                 return true;
-            if (const Qt::KeyboardModifiers modifier = modifierOfKey(key->key()); modifier & usedModifiers_) {
+            if (modifier & usedModifiers_) {
                 usedModifiers_ &= ~modifier;
                 return true;
             }
@@ -321,8 +321,8 @@ private:
             widget = QApplication::activeWindow();
         if (!widget)
             return;
-        if (modifierOfKey(event.key())) {
-            if (!modifiersReceiver_ || !(QGuiApplication::keyboardModifiers() & ~modifierOfKey(event.key())))
+        if (const Qt::KeyboardModifiers modifier = modifierOfKey(event.key())) {
+            if (!modifiersReceiver_ || !(QGuiApplication::keyboardModifiers() & ~modifier))
                 modifiersReceiver_ = widget;
             return;
         }

@@ -328,11 +328,7 @@ TEST(CorruptFiles, AnIndexThatDoesNotNameEachRecordOnceUnderItsKeyIsAnErrorNamin
                     + ", whose key is '" + keyAt(b, firstLeaf(b), 5) + "'";
          }},
         {"two leaf keys' record numbers swapped",
-         [](std::string& b) {
-             const std::uint32_t first = recAt(b, firstLeaf(b), 0);
-             put32(b, childAt(b, firstLeaf(b), 0) + 4, recAt(b, firstLeaf(b), 1));
-             put32(b, childAt(b, firstLeaf(b), 1) + 4, first);
-         },
+         [](std::string& b) { testsupport::ntx::swapItemRecords(b, childAt(b, firstLeaf(b), 0), childAt(b, firstLeaf(b), 1)); },
          [](const std::string& b) {
              return "the index holds key '" + keyAt(b, firstLeaf(b), 0) + "' for record "
                     + std::to_string(recAt(b, firstLeaf(b), 1)) + ", whose key is '" + keyAt(b, firstLeaf(b), 1) + "'";

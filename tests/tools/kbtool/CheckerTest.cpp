@@ -1,7 +1,7 @@
 // kbtool check on a damaged copy of the sample: each kind of broken pointer is reported with
 // its table and record.
 
-#include "NtxBytes.h"
+#include "../../support/FileBytes.h"
 #include "TestFolder.h"
 
 #include "Checker.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using kbtooltest::TestFolder;
 using testing::HasSubstr;
 namespace L = kb::layouts;
-namespace ntx = kbtooltest::ntx;
+namespace ntx = testsupport::ntx;
 
 void put(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record, const std::string& field, double value)
 {
@@ -31,8 +31,8 @@ void put(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record
     table->commit();
 }
 
-using kbtooltest::readFile;
-using kbtooltest::writeFile;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 unsigned u16(const std::string& bytes, std::size_t at)
 {
@@ -44,14 +44,14 @@ unsigned u16(const std::string& bytes, std::size_t at)
 void putBytes(const fs::path& dir, const kb::TableLayout& layout, std::int64_t record, const std::string& field,
               const std::string& text)
 {
-    std::string bytes = readFile(dir / layout.fileName);
+    std::string bytes = readBytes(dir / layout.fileName);
     std::size_t offset = 1; // the deletion flag
     for (std::size_t d = 32; bytes[d] != '\x0D'; d += 32) {
         const std::size_t length = static_cast<unsigned char>(bytes[d + 16]);
         if (bytes.compare(d, field.size(), field) == 0 && bytes[d + field.size()] == '\0') {
             const std::size_t at = u16(bytes, 8) + std::size_t(record - 1) * u16(bytes, 10) + offset;
             bytes.replace(at, length, std::string(length - text.size(), ' ') + text);
-            writeFile(dir / layout.fileName, bytes);
+            writeBytes(dir / layout.fileName, bytes);
             return;
         }
         offset += length;
@@ -62,9 +62,9 @@ void putBytes(const fs::path& dir, const kb::TableLayout& layout, std::int64_t r
 // The memo file with every end mark turned into a blank: each memo runs on to the end.
 void removeEndMarks(const fs::path& dir, const std::string& memoFile)
 {
-    std::string bytes = readFile(dir / memoFile);
+    std::string bytes = readBytes(dir / memoFile);
     std::replace(bytes.begin() + 512, bytes.end(), '\x1A', ' ');
-    writeFile(dir / memoFile, bytes);
+    writeBytes(dir / memoFile, bytes);
 }
 
 // The record of MASTEN.DBF that heads the survey topic's focused chain (key 1): record 1,
@@ -114,17 +114,17 @@ const std::vector<Damage>& damages()
         {"MissingTable", [](const fs::path& d) { fs::remove(d / "PELK.DBF"); }, "PELK.DBF: cannot be opened"},
         {"IndexKeyNotItsRecords",
          [](const fs::path& d) {
-             kbtooltest::damageFile(d / "Masten.NTX", [](std::string& b) { --b[ntx::keyAt(ntx::itemNaming(b, 5)) + 4]; });
+             testsupport::damageFile(d / "Masten.NTX", [](std::string& b) { --b[ntx::keyAt(ntx::itemNaming(b, 5)) + 4]; });
          },
          "/Masten.NTX: the index holds key '00002' for record 5, whose key is '00003'"},
         {"IndexKeysMovedToOtherRecords",
          [](const fs::path& d) {
-             kbtooltest::damageFile(d / "Dravelin.NTX", [](std::string& b) { ntx::swapRecords(b, 60, 61); });
+             testsupport::damageFile(d / "Dravelin.NTX", [](std::string& b) { ntx::swapRecords(b, 60, 61); });
          },
          "/Dravelin.NTX: the index holds key '00060' for record 61, whose key is '00061'"},
         {"UniqueIndexLeavingOutKeys",
          [](const fs::path& d) {
-             kbtooltest::damageFile(d / "Dravelin.NTX", [](std::string& b) {
+             testsupport::damageFile(d / "Dravelin.NTX", [](std::string& b) {
                  b[278] = 1;
                  b[ntx::root(b)] = char(ntx::keyCount(b, ntx::root(b)) - 1);
              });

@@ -1,6 +1,6 @@
 // The command line: usage, help, check and dump.
 
-#include "NtxBytes.h"
+#include "../../support/FileBytes.h"
 #include "TestFolder.h"
 
 #include "Cli.h"
@@ -89,7 +89,9 @@ TEST(Cli, DumpPrintsRecordsInRecordOrderOrInIndexOrder)
 }
 
 namespace fs = std::filesystem;
-using namespace kbtooltest::ntx;
+using namespace testsupport::ntx;
+using testsupport::get32;
+using testsupport::put32;
 
 // Every index of the sample and of generated bases (whose larger indexes are a level or two
 // deeper) leads to every record; small damage to one that would hide records, or show them
@@ -158,7 +160,7 @@ TEST(Cli, DumpLeadsToEveryRecordThroughAnIndexAndRefusesOneThatHidesRecords)
         fs::remove_all(copy);
         fs::copy(c.base, copy);
         const fs::path index = copy / c.layout.indexFileName();
-        kbtooltest::damageFile(index, c.damage);
+        testsupport::damageFile(index, c.damage);
         const Result dumped = run({"dump", (copy / c.layout.fileName).string(), "--index", c.layout.indexFileName()});
         EXPECT_EQ(dumped.status, 1);
         EXPECT_TRUE(dumped.out.empty()) << "nothing is listed";

@@ -1,6 +1,6 @@
 #pragma once
-// Files read and written whole, and the bytes of a built NTX index as far as the tests that
-// damage one need them.
+// Files read and written whole, little-endian numbers in their bytes, and the page tree of an
+// NTX index as far as tests that build or damage files byte by byte need them.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,42 +10,49 @@
 #include <stdexcept>
 #include <string>
 
-namespace kbtooltest {
+namespace testsupport {
 
-inline std::string readFile(const std::filesystem::path& path)
+inline std::string readBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void writeFile(const std::filesystem::path& path, const std::string& bytes)
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Applies DAMAGE to the bytes of the file at PATH.
 inline void damageFile(const std::filesystem::path& path, const std::function<void(std::string&)>& damage)
 {
-    std::string bytes = readFile(path);
+    std::string bytes = readBytes(path);
     damage(bytes);
-    writeFile(path, bytes);
+    writeBytes(path, bytes);
 }
 
-namespace ntx {
+inline void put16(std::string& bytes, std::size_t at, std::uint16_t v)
+{
+    bytes[at] = char(v & 0xFF);
+    bytes[at + 1] = char(v >> 8);
+}
 
-inline std::uint32_t get32(const std::string& b, std::size_t at)
+inline void put32(std::string& bytes, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
+}
+
+inline std::uint32_t get32(const std::string& bytes, std::size_t at)
 {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(b[at + std::size_t(i)]);
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
     return v;
 }
 
-inline void put32(std::string& b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
-}
+namespace ntx {
 
 inline std::uint32_t root(const std::string& ntx) { return get32(ntx, 4); }
 inline std::uint16_t keyCount(const std::string& ntx, std::uint32_t page) { return get32(ntx, page) & 0xFFFF; }
@@ -78,14 +85,19 @@ inline std::size_t itemNaming(const std::string& ntx, std::uint32_t recNo)
     throw std::runtime_error("no key of the index names record " + std::to_string(recNo));
 }
 
-// The items naming records A and B swap their record numbers: each key moves to the other record.
+// Items A and B swap their record numbers: each key moves to the other's record.
+inline void swapItemRecords(std::string& ntx, std::size_t a, std::size_t b)
+{
+    const std::uint32_t recordA = recordOf(ntx, a);
+    put32(ntx, a + 4, recordOf(ntx, b));
+    put32(ntx, b + 4, recordA);
+}
+
+// The items naming records A and B swap their record numbers.
 inline void swapRecords(std::string& ntx, std::uint32_t a, std::uint32_t b)
 {
-    const std::size_t itemA = itemNaming(ntx, a);
-    const std::size_t itemB = itemNaming(ntx, b);
-    put32(ntx, itemA + 4, b);
-    put32(ntx, itemB + 4, a);
+    swapItemRecords(ntx, itemNaming(ntx, a), itemNaming(ntx, b));
 }
 
 } // namespace ntx
-} // namespace kbtooltest
+} // namespace testsupport
