@@ -72,12 +72,14 @@ function(velmoran_add_xvfb_test name)
     RESOURCE_LOCK xserver)
 endfunction()
 
-# velmoran_add_xvfb_gtest(NAME [DEPS lib...] [LABELS ...] [TIMEOUT s] [SOURCES file...])
+# velmoran_add_xvfb_gtest(NAME [DEPS lib...] [LABELS ...] [TIMEOUT s] [FILTER gtest-filter]
+#                         [SOURCES file...])
 # A GoogleTest program of window tests that depend on paints, focus or activation: built from
 # every .cpp in the calling folder (or SOURCES) and run as one ctest, NAME, on the xcb platform
-# under its own X server with a window manager. Events come from the event loop, as in the program.
+# under its own X server with a window manager (only the tests FILTER names, when given).
+# Events come from the event loop, as in the program.
 function(velmoran_add_xvfb_gtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;FILTER" "DEPS;LABELS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
@@ -92,7 +94,11 @@ function(velmoran_add_xvfb_gtest name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  set(filter)
+  if(ARG_FILTER)
+    set(filter --gtest_filter=${ARG_FILTER})
+  endif()
   velmoran_add_xvfb_test(${name} WM
-    COMMAND $<TARGET_FILE:${name}_tests> --gtest_color=no
+    COMMAND $<TARGET_FILE:${name}_tests> --gtest_color=no ${filter}
     LABELS ${ARG_LABELS} TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -4,6 +4,7 @@
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/Window.h"
+#include "platform/gui/WindowLookup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -290,10 +291,10 @@ private:
             return key.scanCode == event.nativeScanCode();
         return key.key == event.key();
     }
-    // Whether KEY is the rest of the key that is used up: a repeat of it or its release. A repeat
-    // comes as a release and a press at one time; on a loaded machine the window system may not
-    // mark them as a repeat, so a press at the time of the release before it is one too. A press
-    // at another time is the key pressed anew.
+    // Whether KEY is the rest of the key that is used up: the press itself passed on to a parent,
+    // a repeat of it or its release. A repeat comes as a release and a press at one time; on a
+    // loaded machine the window system may not mark them as a repeat, so a press at the time of
+    // the release before it is one too. A press at another time is the key pressed anew.
     bool swallowUsedKey(const QKeyEvent& key)
     {
         if (!keyUsedUp_ || !sameKey(key, usedKey_))
@@ -305,6 +306,10 @@ private:
         }
         const quint64 at = key.timestamp();
         const bool timed = at != 0; // synthetic keys carry no time
+        // The press that closed the window, still on its way: a control that does not take it
+        // passes it on to its parent (the window's surface, whose default button Return presses).
+        if (timed && at == usedKey_.timestamp && !key.isAutoRepeat())
+            return true;
         if (key.isAutoRepeat() || (timed && (at == repeatAt_ || (usedReleasedAt_ && at <= usedReleasedAt_ + 2)))) {
             repeatAt_ = at; // the same press may come again, after its shortcut check
             usedReleasedAt_ = 0;
@@ -344,6 +349,46 @@ private:
     Qt::MouseButton usedClick_ = Qt::NoButton; // its next click is no double click
 };
 
+// --- a child shown as an icon ------------------------------------------------------------------
+
+// The child of the frame shown as an icon only whose hidden controls (or the icon itself) have the
+// focus: it may stay the active child, and Qt leaves the focus where it was.
+QMdiSubWindow* iconWithTheFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w))
+            return child->isMinimized() ? child : nullptr;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// Whether EVENT, a key, is one the controls of a child shown as an icon would take: they never do.
+// Modifiers pass (the menu bar and the canvas watch them), and so does Ctrl+Tab (the canvas's
+// next child); the shortcuts of the frame's menus answer (no hidden control claims the key
+// first); Tab and Shift+Tab move to the frame's toolbar; every other key goes nowhere, the
+// child's KEYDOWN included. The focus is on the icon meanwhile; shown again, the child gives it
+// back to the control that had it.
+bool keyAtAnIcon(QEvent* event)
+{
+    QMdiSubWindow* icon = iconWithTheFocus();
+    if (!icon)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (modifierOfKey(key->key()) || (tab && (key->modifiers() & Qt::ControlModifier)))
+        return false; // Ctrl+Tab: the canvas's key for the next child
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return true;
+    }
+    if (tab && !(key->modifiers() & Qt::AltModifier) && event->type() == QEvent::KeyPress)
+        if (Window* window = windowOfFrame(icon); window && window->shell())
+            moveFocusInFrame(*window->shell(), key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
 // --- the application-wide watch -----------------------------------------------------------------
 
 class Watcher final : public QObject {
@@ -356,6 +401,12 @@ protected:
         if (usedUp_.swallow(event))
             return true;
         switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (keyAtAnIcon(event))
+                return true;
+            break;
         case QEvent::Show:
             if (watched->isWidgetType() && isActivatable(static_cast<QWidget*>(watched)))
                 ++windowsShown();

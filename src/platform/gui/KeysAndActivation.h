@@ -13,6 +13,8 @@
 //   open popup list and a control that gives Return a meaning of its own keep the key.
 // - A key or mouse button that closes a window is used up there: its repeats and its release, and
 //   the releases of the modifiers held with it, never reach the window beneath.
+// - A child of the frame shown as an icon only may stay the active child, but its hidden controls
+//   take no key: the frame's menu keys answer, and shown again the child has its keys back.
 
 class QMdiSubWindow;
 class QWidget;

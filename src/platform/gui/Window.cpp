@@ -1120,8 +1120,9 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         // A child of the frame activated with no control to take the focus takes it itself: it
-        // passes it to its first tab stop, so the keys reach a control on show.
-        if (watched == frame_ && frame_ != surface_ && qobject_cast<QMdiSubWindow*>(frame_.data())) {
+        // passes it to its first tab stop, so the keys reach a control on show. Shown as an icon
+        // only, it keeps it: its controls are out of sight.
+        if (watched == frame_ && frame_ != surface_ && qobject_cast<QMdiSubWindow*>(frame_.data()) && !frame_->isMinimized()) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
                 if (QWidget* stop = firstTabStop())

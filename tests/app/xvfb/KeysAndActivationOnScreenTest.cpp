@@ -18,6 +18,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/SaveAsDialog.h"
+#include "platform/gui/TabControl.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/TreeView.h"
 #include "platform/gui/ToolBar.h"
@@ -40,12 +41,14 @@
 #include <QProcess>
 #include <QTimer>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QMainWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTcpServer>
 #include <QTreeWidget>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -75,6 +78,27 @@ protected:
     }
 
     QWidget* main() const { return m_frame->mainWindow(); }
+
+    // A key held down past the auto-repeat delay, as a heavy-handed reader holds it: it repeats.
+    static void holdKey(const char* key)
+    {
+        testsupport::xdotool({"keydown", key});
+        QTest::qWait(800);
+        testsupport::xdotool({"keyup", key});
+    }
+
+    // The bytes of every file in the program's folder (the tables, their memos and indexes).
+    std::map<QString, QByteArray> folderBytes() const
+    {
+        std::map<QString, QByteArray> files;
+        const QDir folder(m_folder.path());
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                files[name] = file.readAll();
+        }
+        return files;
+    }
     bool frameActive() const { return QApplication::activeWindow() == main(); }
 
     // The window of that name is the active window (for a child of the frame: the active view of
@@ -134,6 +158,40 @@ protected:
     {
         QListWidget* list = m_driver.window("FOCUSEDPROBES").control<gui::ListBox>("LISTBOX1").list();
         testsupport::realClick(list->viewport()->mapToGlobal(list->visualItemRect(list->item(2)).center()));
+    }
+
+    // Next wizard, a term probed: the navigator, the active view (nullptr when it never came).
+    gui::Window* openNavigator()
+    {
+        ReaderScript reader;
+        reader.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "n"})
+            .keys("the search dialog is up", activeWindowIs("INITIAL"), kSearchWord)
+            .act("the probe step lists terms", [this] { return probeStepListsTerms(); }, [this] { clickProbeStepTerm(); })
+            .keys("a term is chosen",
+                  [this] { return m_driver.window("FOCUSEDPROBES").control("PROBEBUTTON").widget()->isEnabled(); },
+                  {"alt+p"})
+            .expect("the navigator is the active view", activeWindowIs("AFFILLSTART"));
+        EXPECT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+        return activeWindowIs("AFFILLSTART")() ? m_driver.findWindow("AFFILLSTART") : nullptr;
+    }
+    // Lines of the navigator's tree: a journal article's text ends in " ." (a caption's in
+    // " . . ."), a citation's in "..".
+    static bool isArticle(const QString& text) { return text.endsWith(" .") && !text.endsWith(". . ."); }
+    static bool isCitation(const QString& text) { return text.trimmed().endsWith(".."); }
+    static QTreeWidgetItem* firstLine(QTreeWidget* tree, bool (*kind)(const QString&))
+    {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (kind((*it)->text(0)))
+                return *it;
+        return nullptr;
+    }
+    // The middle of a line of the tree on the screen, its branch opened and the line scrolled to.
+    static QPoint pointAtLine(QTreeWidget* tree, QTreeWidgetItem* item)
+    {
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            tree->expandItem(up);
+        tree->scrollToItem(item);
+        return tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
     }
 
     // A compare view of the picker's first topic, the active view, with the keyboard in it.
@@ -362,17 +420,10 @@ TEST_F(KeysAndActivationOnScreen, ReturnSearchesProbesAndFetches)
               {"Return"})
         .act("the navigator is the active view", activeWindowIs("AFFILLSTART"),
              [this] {
-                 // A citation of the tree (its text ends in ".."), in its opened branch.
                  QTreeWidget* tree = m_driver.window("AFFILLSTART").control<gui::TreeView>("TREEVIEW1").tree();
-                 QTreeWidgetItem* citation = nullptr;
-                 for (QTreeWidgetItemIterator it(tree); *it && !citation; ++it)
-                     if ((*it)->text(0).trimmed().endsWith(".."))
-                         citation = *it;
+                 QTreeWidgetItem* citation = firstLine(tree, isCitation);
                  ASSERT_NE(citation, nullptr) << "the navigator lists no citation";
-                 for (QTreeWidgetItem* up = citation->parent(); up; up = up->parent())
-                     tree->expandItem(up);
-                 tree->scrollToItem(citation);
-                 testsupport::realClick(tree->viewport()->mapToGlobal(tree->visualItemRect(citation).center()));
+                 testsupport::realClick(pointAtLine(tree, citation));
              })
         .keys("a citation is picked, the tree has the focus",
               [this] {
@@ -517,36 +568,13 @@ TEST_F(KeysAndActivationOnScreen, AMaximisedChildThatGoesLeavesItsPlaceToTheOneA
 // that closes it does nothing in the navigator beneath, which has the keys again.
 TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhereElse)
 {
-    // Next wizard, a term probed: the navigator, with a journal article picked in its tree.
-    ReaderScript toNavigator;
-    toNavigator.keys("the frame is active", [this] { return frameActive(); }, {"alt+i", "n"})
-        .keys("the search dialog is up", activeWindowIs("INITIAL"), kSearchWord)
-        .act("the probe step lists terms", [this] { return probeStepListsTerms(); }, [this] { clickProbeStepTerm(); })
-        .keys("a term is chosen", [this] { return m_driver.window("FOCUSEDPROBES").control("PROBEBUTTON").widget()->isEnabled(); },
-              {"alt+p"})
-        .expect("the navigator is the active view", activeWindowIs("AFFILLSTART"));
-    ASSERT_TRUE(toNavigator.run()) << "waited in vain: " << toNavigator.stuckAt().toStdString();
-    gui::Window& navigator = m_driver.window("AFFILLSTART");
+    gui::Window* navigatorUp = openNavigator();
+    ASSERT_TRUE(navigatorUp);
+    gui::Window& navigator = *navigatorUp;
     QTreeWidget* tree = navigator.control<gui::TreeView>("TREEVIEW1").tree();
-    // A journal article of the tree: its text ends in " ." (a caption's in " . . .").
-    const auto article = [tree]() -> QTreeWidgetItem* {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->text(0).endsWith(" .") && !(*it)->text(0).endsWith(". . ."))
-                return *it;
-        return nullptr;
-    };
-    const auto citation = [tree]() -> QTreeWidgetItem* { // its text ends in ".."
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->text(0).trimmed().endsWith(".."))
-                return *it;
-        return nullptr;
-    };
-    const auto pointAt = [tree](QTreeWidgetItem* item) {
-        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
-            tree->expandItem(up);
-        tree->scrollToItem(item);
-        return tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
-    };
+    const auto article = [tree] { return firstLine(tree, isArticle); };
+    const auto citation = [tree] { return firstLine(tree, isCitation); };
+    const auto pointAt = [tree](QTreeWidgetItem* item) { return pointAtLine(tree, item); };
     const auto viewerUp = activeWindowIs("SOURCEONLY");
     const auto navigatorHasTheKeys = [this, &navigator] {
         return !m_driver.findWindow("SOURCEONLY") && frameActive() && m_frame->activeChild() == &navigator
@@ -565,11 +593,11 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
              testsupport::xdotool({"key", "F4"});
              testsupport::xdotool({"keyup", "alt"});
          }},
-        {"Down held", [] {
-             testsupport::xdotool({"keydown", "Down"});
-             QTest::qWait(800); // long enough for the key to repeat
-             testsupport::xdotool({"keyup", "Down"});
-         }},
+        {"Down held", [] { holdKey("Down"); }},
+        // Return and Enter would press the navigator's default button, Fetch, which opens the
+        // article's page and writes the trace.
+        {"Return held", [] { holdKey("Return"); }},
+        {"keypad Enter held", [] { holdKey("KP_Enter"); }},
         {"a click on another line of the tree", [&] { testsupport::realClick(pointAt(tree->topLevelItem(0))); }},
         // A double click on a citation opens a view of its term; here its first click closes the
         // viewer, and the second is a click of its own: it picks the line and opens nothing.
@@ -578,6 +606,7 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
     for (const Road& road : roads) {
         SCOPED_TRACE(road.meaning);
         QString picked;
+        std::map<QString, QByteArray> tables;
         ReaderScript reader;
         reader.act("the navigator lists an article", [&] { return navigatorHasTheKeys() && article(); },
                    [&] {
@@ -591,20 +620,290 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
                   },
                   {"alt+v"})
             .keys("the viewer is up", viewerUp, {"alt"})
-            .act("Alt alone leaves it up", [&] { rest(300); return viewerUp(); }, road.close)
+            .act("Alt alone leaves it up", [&] { rest(300); return viewerUp(); },
+                 [&] {
+                     tables = folderBytes();
+                     road.close();
+                 })
             .expect("the viewer is gone, the navigator has the keys", navigatorHasTheKeys);
-        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << "; the tree's line: "
-                                  << (tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none")
-                                  << ", View source on show: " << navigator.control("VIEWSOURCEBUTTON").widget()->isVisible();
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << [&]() -> std::string {
+            if (m_driver.findWindow("AFFILLSTART") != &navigator)
+                return "; the navigator went";
+            return "; the tree's line: " + (tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none")
+                + ", View source on show: " + (navigator.control("VIEWSOURCEBUTTON").widget()->isVisible() ? "yes" : "no");
+        }();
         rest(300);
         EXPECT_TRUE(m_frame->mainWindow()->isVisible()) << "the frame went";
         EXPECT_FALSE(m_driver.quitCalled());
         ASSERT_TRUE(m_driver.windows("PROBEYIELDALT").empty()) << "a view opened";
+        ASSERT_FALSE(m_driver.findWindow("BROWSER")) << "a page opened";
         ASSERT_EQ(m_driver.findWindow("AFFILLSTART"), &navigator) << "the navigator went";
+        EXPECT_EQ(m_frame->children().size(), 1u) << "another window is on show";
+        EXPECT_TRUE(folderBytes() == tables) << "the closing input wrote to the tables";
         if (std::string_view(road.meaning) != "a double click on a citation") {
             EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none", picked.toStdString())
                 << "the closing input acted in the navigator";
         }
+    }
+}
+
+// The boxes that came up while it lived, answered at once (a key that reached a hidden control
+// may ask something).
+struct BoxesShown {
+    BoxesShown()
+    {
+        gui::setBoxResponder([this](const gui::TextBox& box) {
+            texts << box.text();
+            return gui::Answer::Ok;
+        });
+    }
+    ~BoxesShown() { gui::setBoxResponder({}); }
+    QStringList texts;
+};
+
+// A key held past the auto-repeat delay on a box or dialog it closes, over the navigator with a
+// citation picked (Return there presses its default button, Fetch, which opens a view and writes
+// the trace): the window closes and nothing of the key acts in the navigator.
+TEST_F(KeysAndActivationOnScreen, AKeyHeldOnABoxOrDialogThatItClosesActsNotInTheNavigatorBeneath)
+{
+    gui::Window* navigatorUp = openNavigator();
+    ASSERT_TRUE(navigatorUp);
+    gui::Window& navigator = *navigatorUp;
+    QTreeWidget* tree = navigator.control<gui::TreeView>("TREEVIEW1").tree();
+    QTreeWidgetItem* citation = firstLine(tree, isCitation);
+    ASSERT_NE(citation, nullptr) << "the navigator lists no citation";
+    const auto navigatorHasTheKeys = [&] {
+        return !QApplication::activeModalWidget() && frameActive() && m_frame->activeChild() == &navigator
+            && tree->hasFocus() && tree->currentItem() == citation && navigator.control("FETCHBUTTON").widget()->isEnabled();
+    };
+    ReaderScript picking;
+    picking.act("the navigator has the keys", [&] { return frameActive() && navigator.controlHasFocus(); },
+                [&] { testsupport::realClick(pointAtLine(tree, citation)); })
+        .expect("a citation is picked", navigatorHasTheKeys);
+    ASSERT_TRUE(picking.run()) << "waited in vain: " << picking.stuckAt().toStdString();
+
+    const auto aboutBox = [] { testsupport::realKeys({"alt+h", "a"}); };
+    const auto messageBox = [&navigator] {
+        QTimer::singleShot(0, &navigator, [&navigator] {
+            gui::messageBox(&navigator, QStringLiteral("Velmoran"), QStringLiteral("A message over the navigator."));
+        });
+    };
+    struct Road {
+        const char* meaning;
+        std::function<void()> open;
+        std::function<bool()> up;
+        const char* key;
+    };
+    const std::vector<Road> roads = {
+        {"the about box, Return", aboutBox, activeWindowIs("_HELPABOUT"), "Return"},
+        {"the about box, keypad Enter", aboutBox, activeWindowIs("_HELPABOUT"), "KP_Enter"},
+        {"the about box, Escape", aboutBox, activeWindowIs("_HELPABOUT"), "Escape"},
+        // OK's mnemonic, which in the frame opens the Browse menu.
+        {"the about box, Alt+O", aboutBox, activeWindowIs("_HELPABOUT"), "alt+o"},
+        {"a message box, Return", messageBox, [] { return boxActive(); }, "Return"},
+        {"a message box, keypad Enter", messageBox, [] { return boxActive(); }, "KP_Enter"},
+        {"a message box, Escape", messageBox, [] { return boxActive(); }, "Escape"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.meaning);
+        std::map<QString, QByteArray> tables;
+        ReaderScript reader;
+        reader.act("the navigator has the keys, a citation picked", navigatorHasTheKeys, road.open)
+            .act("the window is up", road.up,
+                 [&] {
+                     tables = folderBytes();
+                     holdKey(road.key);
+                 })
+            .expect("it is gone, the navigator has the keys", [&] {
+                return !m_driver.findWindow("_HELPABOUT") && !boxActive() && navigatorHasTheKeys();
+            });
+        reader.expect("no menu opened", [] {
+            rest(300);
+            return !menuOpen();
+        });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+        ASSERT_TRUE(m_driver.windows("PROBEYIELDALT").empty()) << "the navigator fetched: a view opened";
+        ASSERT_FALSE(m_driver.findWindow("BROWSER")) << "the navigator fetched: a page opened";
+        ASSERT_EQ(m_frame->children().size(), 1u) << "another window is on show";
+        EXPECT_TRUE(navigatorHasTheKeys());
+        EXPECT_TRUE(folderBytes() == tables) << "the key wrote to the tables";
+    }
+}
+
+// Return held on a child of the frame whose default button closes it: it closes, and the view it
+// leaves the keys to (its first control is a push button, which Return would press) stays as it
+// was. The navigator's Fetch opens one view; the picker's Cancel closes only the picker.
+TEST_F(KeysAndActivationOnScreen, ReturnHeldOnAChildThatItClosesActsNotInTheViewThatFollows)
+{
+    BoxesShown boxes;
+    const auto noSoWhat = [this] { return !m_driver.findWindow("SOWHATFOCUSED") && !m_driver.findWindow("SOWHATFUZZY"); };
+    {
+        SCOPED_TRACE("the navigator's Fetch");
+        gui::Window* navigatorUp = openNavigator();
+        ASSERT_TRUE(navigatorUp);
+        QTreeWidget* tree = navigatorUp->control<gui::TreeView>("TREEVIEW1").tree();
+        QTreeWidgetItem* citation = firstLine(tree, isCitation);
+        ASSERT_NE(citation, nullptr) << "the navigator lists no citation";
+        ReaderScript reader;
+        reader.act("the navigator has the keys", [&] { return frameActive() && navigatorUp->controlHasFocus(); },
+                   [&] { testsupport::realClick(pointAtLine(tree, citation)); })
+            .act("a citation is picked", [&] { return tree->hasFocus() && tree->currentItem() == citation; },
+                 [] { holdKey("Return"); })
+            .expect("a view of its term has the keys", [&] {
+                const std::vector<gui::Window*> views = m_driver.windows("PROBEYIELDALT");
+                return !m_driver.findWindow("AFFILLSTART") && views.size() == 1u && m_frame->activeChild() == views.front()
+                    && views.front()->controlHasFocus() && frameActive();
+            });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString()
+                                  << "; views: " << m_driver.windows("PROBEYIELDALT").size();
+        rest(300);
+        EXPECT_EQ(m_driver.windows("PROBEYIELDALT").size(), 1u);
+        EXPECT_TRUE(noSoWhat()) << "the view's first button was pressed";
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" / ").toStdString();
+        for (gui::Window* child : m_frame->children())
+            child->endWindow();
+        rest(100);
+    }
+    {
+        SCOPED_TRACE("the picker's Cancel");
+        compare::PROBEYIELDALT& view = openView();
+        ReaderScript reader;
+        reader.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, {"alt+m", "1"})
+            .act("the picker has the keys",
+                 [this] {
+                     gui::Window* picker = m_driver.findWindow("PTDATAWINDOW");
+                     return picker && m_frame->activeChild() == picker && picker->controlHasFocus() && frameActive();
+                 },
+                 [] { holdKey("Return"); })
+            .expect("the picker is gone, the view has the keys",
+                    [&] { return !m_driver.findWindow("PTDATAWINDOW") && viewHasTheKeys(view); });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+        rest(300);
+        EXPECT_TRUE(noSoWhat()) << "the view's first button was pressed";
+        EXPECT_EQ(m_frame->children().size(), 1u);
+        EXPECT_TRUE(viewHasTheKeys(view));
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" / ").toStdString();
+    }
+}
+
+// --- a minimised child -------------------------------------------------------------------------
+
+// Keys a reader may type at a child that is only an icon: typed keys, Return, Space, arrows and the
+// child's own mnemonics (the view's "&So What!", "&Last element", "&Next element"; the picker's
+// hidden "&T" and "&P"); Tab and Shift+Tab last (they may go to the frame's toolbar).
+const QStringList kKeysAtAnIcon{"space", "Return", "KP_Enter", "Right", "Left", "Down", "Up", "h", "alt+s",
+                                "alt+l", "alt+n", "alt+t", "alt+p", "Tab", "shift+Tab"};
+
+// Ways to show a child that is an icon again: the Compare menu's "Show as full screen", its window
+// list (the child's entry), "Cascade active views".
+struct ShowAgain {
+    const char* meaning;
+    QStringList keys;
+};
+
+// The active view shown as an icon only, the picker beneath: keys typed at it do nothing (no dialog
+// opens, no page or member changes), the frame's menu keys work, and shown again it has the keys.
+TEST_F(KeysAndActivationOnScreen, AMinimisedActiveViewTakesNoKeysAndHasThemWhenShownAgain)
+{
+    compare::PROBEYIELDALT& view = openView();
+    BoxesShown boxes;
+    QTabWidget* tabs = view.control<gui::TabControl>("ALTTABCONTROL1").tabs();
+    const std::size_t children = m_frame->children().size();
+    for (const ShowAgain& road : {ShowAgain{"Show as full screen", {"alt+m", "s"}}, ShowAgain{"the window list", {"alt+m", "2"}},
+                                  ShowAgain{"cascade", {"alt+m", "v"}}}) {
+        SCOPED_TRACE(road.meaning);
+        const QString member = position(view);
+        const int page = tabs->currentIndex();
+        const auto minimisedAndActive = [this, &view] {
+            return view.isIconic() && m_frame->activeChild() == &view && frameActive() && !QApplication::activeModalWidget();
+        };
+        ReaderScript reader;
+        reader.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, {"alt+m", "i"})
+            .act("the view is an icon, the active view", minimisedAndActive,
+                 [] {
+                     testsupport::realKeys(kKeysAtAnIcon);
+                     holdKey("space");
+                     holdKey("Return");
+                 })
+            .keys("the keys did nothing",
+                  [&] {
+                      rest(300);
+                      return minimisedAndActive() && position(view) == member && tabs->currentIndex() == page
+                          && m_frame->children().size() == children && boxes.texts.isEmpty()
+                          && !m_driver.findWindow("SOWHATFOCUSED") && !m_driver.findWindow("SOWHATFUZZY");
+                  },
+                  {"alt+m"})
+            .keys("the frame's menu keys work", [] { return menuOpen(); }, {road.keys.back()})
+            .expect("shown again", [&] { return !view.isIconic() && view.isVisible(); });
+        viewAnswersAKey(reader, view, [] { return true; });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << "; the member: "
+                                  << position(view).toStdString() << ", the page: " << tabs->currentIndex()
+                                  << ", windows: " << m_frame->children().size() << ", boxes: " << boxes.texts.size()
+                                  << ", the focus is on "
+                                  << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    }
+    // The canvas's own key still works at an icon: Ctrl+Tab activates the picker, with its keys.
+    ReaderScript next;
+    next.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, {"alt+m", "i"})
+        .keys("the view is an icon", [&] { return view.isIconic() && m_frame->activeChild() == &view; }, {"ctrl+Tab"})
+        .expect("the picker is the active view with the keys", [this] {
+            gui::Window* picker = m_driver.findWindow("PTDATAWINDOW");
+            return picker && m_frame->activeChild() == picker && picker->controlHasFocus() && frameActive();
+        });
+    ASSERT_TRUE(next.run()) << "waited in vain: " << next.stuckAt().toStdString();
+}
+
+// The picker shown as an icon, then the view activated and closed: the picker, an icon, is the
+// only child left. Keys typed at it do nothing (its page stays, its lists and box are untouched, no
+// view opens); shown again, the control that had the keys has them again.
+TEST_F(KeysAndActivationOnScreen, AMinimisedLastChildTakesNoKeysAndHasThemWhenShownAgain)
+{
+    for (const ShowAgain& road : {ShowAgain{"the window list", {"alt+m", "1"}}, ShowAgain{"Show as full screen", {"alt+m", "s"}}}) {
+        SCOPED_TRACE(road.meaning);
+        compare::PROBEYIELDALT& view = openView();
+        BoxesShown boxes;
+        gui::Window& picker = m_driver.window("PTDATAWINDOW");
+        QTabWidget* tabs = picker.control<gui::TabControl>("TABCONTROL1").tabs();
+        QListWidget* scan = m_driver.window("TABCONTROL1_PAGE1").control<gui::ListBox>("SCANLIST").list();
+        auto* seekBox = qobject_cast<QLineEdit*>(m_driver.window("TABCONTROL1_PAGE2").control("SINGLELINEEDIT1").widget());
+        QPointer<QWidget> pickerFocus;
+        int row = -1;
+        const auto pickerIsAnIcon = [&] { return picker.isIconic() && !m_driver.findWindow("PROBEYIELDALT") && frameActive(); };
+        ReaderScript reader;
+        reader.keys("the view has the keys", [&] { return viewHasTheKeys(view); }, {"alt+m", "1"})
+            .act("the picker is active with the keys",
+                 [&] { return m_frame->activeChild() == &picker && picker.controlHasFocus() && frameActive(); },
+                 [&] {
+                     pickerFocus = QApplication::focusWidget();
+                     row = scan->currentRow();
+                     testsupport::realKeys({"alt+m", "i"});
+                 })
+            .keys("the picker is an icon", [&] { return picker.isIconic(); }, {"alt+m", "2"})
+            .keys("the view is active", [&] { return viewHasTheKeys(view); }, {"alt+m", "o"})
+            .act("the view is gone; the picker, an icon, is left", pickerIsAnIcon,
+                 [] {
+                     testsupport::realKeys(kKeysAtAnIcon);
+                     holdKey("Right");
+                     holdKey("Return");
+                 })
+            .keys("the keys did nothing",
+                  [&] {
+                      rest(300);
+                      return pickerIsAnIcon() && tabs->currentIndex() == 0 && scan->currentRow() == row && seekBox->text().isEmpty()
+                          && m_frame->children().size() == 1u && boxes.texts.isEmpty();
+                  },
+                  road.keys)
+            .expect("shown again, its control has the keys as before", [&] {
+                return !picker.isIconic() && m_frame->activeChild() == &picker && frameActive() && pickerFocus
+                    && QApplication::focusWidget() == pickerFocus.data() && pickerFocus->isVisible();
+            });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << "; the page: " << tabs->currentIndex()
+                                  << ", the scan list's line: " << scan->currentRow() << " (was " << row << "), the seek box: "
+                                  << seekBox->text().toStdString() << ", windows: " << m_frame->children().size()
+                                  << ", boxes: " << boxes.texts.size() << ", the focus is on "
+                                  << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        picker.endWindow();
+        rest(100);
     }
 }
 
