@@ -2,10 +2,13 @@
 # Wrapped runs started together, while another program keeps starting and stopping X servers of
 # its own (`xvfb-run -a`), each get a working X display of their own with their own window
 # manager, closed to clients without its cookie, and the server is gone when the run ends. The
-# command's exit status comes back, and --log keeps the output of a run that failed only.
-#   displays.sh XVFB-WRAP
+# command's exit status comes back, and --log keeps the output of a run that failed only. The
+# command gets a private runtime folder (XDG_RUNTIME_DIR) unless it has a usable one of its own,
+# so a Qt program (QT-PROGRAM, started as `QT-PROGRAM FILE`) says nothing about it.
+#   displays.sh XVFB-WRAP QT-PROGRAM
 set -uo pipefail
 wrap=$1
+qt_program=$2
 runs=8
 dir=$(mktemp -d)
 failures=0
@@ -74,5 +77,40 @@ echo said; exit 3#3#yes
 echo said >&2; exit 1#1#yes
 EOF
 
+# The runtime folder: MEANING # XDG_RUNTIME_DIR given ("-" for unset) # what the command gets
+# (kept: the one given; private: a folder of its own, mode 700, gone when the run ends).
+mkdir -m 700 "$dir/own-runtime"
+mkdir -m 755 "$dir/open-runtime"
+: >"$dir/file-runtime"
+while IFS='#' read -r meaning given expect; do
+  if [ "$given" = - ]; then
+    got=$(cd "$dir" && env -u XDG_RUNTIME_DIR "$wrap" bash -c 'stat -c "%n %a %U" "$XDG_RUNTIME_DIR"' 2>&1 </dev/null)
+  else
+    got=$(cd "$dir" && XDG_RUNTIME_DIR=$given "$wrap" bash -c 'stat -c "%n %a %U" "$XDG_RUNTIME_DIR"' 2>&1 </dev/null)
+  fi
+  read -r folder mode owner <<<"$got"
+  if [ "$expect" = kept ]; then
+    [ "$folder" = "$given" ] || fail "runtime folder, $meaning: the command got '$got', not $given"
+  elif [ "$folder" = "$given" ] || [ "${folder:0:1}" != / ] || [ "$mode" != 700 ] || [ "$owner" != "$(id -un)" ]; then
+    fail "runtime folder, $meaning: the command got '$got', not a private folder of its own"
+  elif [ -e "$folder" ]; then
+    fail "runtime folder, $meaning: $folder is still there after the run"
+  fi
+done <<EOF
+unset#-#private
+empty##private
+a usable one#$dir/own-runtime#kept
+one others may enter (mode 755)#$dir/open-runtime#private
+one that does not exist#$dir/no-runtime#private
+a relative path#own-runtime#private
+a file#$dir/file-runtime#private
+EOF
+[ "$(stat -c %a "$dir/open-runtime")" = 755 ] || fail "runtime folder: the one others may enter was changed"
+# A Qt program started without one says nothing about its runtime folder.
+said=$(env -u XDG_RUNTIME_DIR "$wrap" "$qt_program" "$dir/screen.png" 2>&1 </dev/null)
+got=$?
+[ "$got" = 0 ] || fail "$qt_program ended with $got: $said"
+if grep -i 'runtime' <<<"$said"; then fail "$qt_program spoke of its runtime folder"; fi
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "PASS: $runs runs beside another program's servers, $displays displays, each managed and closed to others; status and log as expected"
+echo "PASS: $runs runs beside another program's servers, $displays displays, each managed and closed to others; status, log and runtime folder as expected"

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace testsupport {
 
@@ -55,6 +56,7 @@ inline std::uint32_t get32(const std::string& bytes, std::size_t at)
 namespace ntx {
 
 inline std::uint32_t root(const std::string& ntx) { return get32(ntx, 4); }
+inline std::uint16_t keyLength(const std::string& ntx) { return get32(ntx, 14) & 0xFFFF; }
 inline std::uint16_t keyCount(const std::string& ntx, std::uint32_t page) { return get32(ntx, page) & 0xFFFF; }
 // Where item I of PAGE starts: its child pointer, then its record number, then its key.
 inline std::size_t item(const std::string& ntx, std::uint32_t page, std::size_t i)
@@ -97,6 +99,16 @@ inline void swapItemRecords(std::string& ntx, std::size_t a, std::size_t b)
 inline void swapRecords(std::string& ntx, std::uint32_t a, std::uint32_t b)
 {
     swapItemRecords(ntx, itemNaming(ntx, a), itemNaming(ntx, b));
+}
+
+// The items naming records A and B swap their keys: each record keeps its place in the tree
+// under the other's key.
+inline void swapKeys(std::string& ntx, std::uint32_t a, std::uint32_t b)
+{
+    const std::size_t keyA = keyAt(itemNaming(ntx, a));
+    const std::size_t keyB = keyAt(itemNaming(ntx, b));
+    for (std::size_t i = 0; i < keyLength(ntx); ++i)
+        std::swap(ntx[keyA + i], ntx[keyB + i]);
 }
 
 } // namespace ntx

@@ -252,9 +252,17 @@ void writeKnowledgeBase(const KbData& data, const fs::path& outDir)
     if (fs::exists(target) && !fs::is_directory(target))
         throw BuildError(target.string() + " exists and is not a folder");
     fs::create_directories(target.parent_path());
-    const std::string tag = std::to_string(::getpid());
-    const fs::path building = target.parent_path() / ("." + target.filename().string() + ".building-" + tag);
-    const fs::path previous = target.parent_path() / ("." + target.filename().string() + ".previous-" + tag);
+    // A hidden folder beside the target, named for it, for WHAT and for this process. The name is
+    // appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + a temporary.
+    const auto beside = [&target, tag = std::to_string(::getpid())](const char* what) {
+        std::string name = ".";
+        name += target.filename().string();
+        name += what;
+        name += tag;
+        return target.parent_path() / name;
+    };
+    const fs::path building = beside(".building-");
+    const fs::path previous = beside(".previous-");
     fs::remove_all(building);
     fs::create_directory(building);
     try {

@@ -36,8 +36,12 @@ const char* typeName(xbase::FieldType type)
 
 std::string describe(const xbase::FieldDef& def)
 {
-    return def.name + " " + typeName(def.type) + " " + std::to_string(def.length)
-           + (def.decimals ? "." + std::to_string(def.decimals) : "");
+    std::string text = def.name + " " + typeName(def.type) + " " + std::to_string(def.length);
+    if (def.decimals) { // appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + a temporary
+        text += '.';
+        text += std::to_string(def.decimals);
+    }
+    return text;
 }
 
 // A pointer-block table in memory: key text, continuation and slots of every record.

@@ -70,7 +70,7 @@ void dumpTable(const fs::path& table, const std::string& index, std::ostream& ou
                 break;
             case xbase::FieldType::Logical:
                 if (t->logical(i))
-                    shown = "T";
+                    shown.assign(1, 'T'); // not = "T": GCC 12 at -O3 warns falsely (-Wrestrict)
                 break;
             default: {
                 const std::string text = rtl::rtrim(t->text(i));

@@ -10,8 +10,10 @@ namespace {
 std::string messageOf(const SourceLocation& where, std::string_view field, std::string_view problem)
 {
     std::string text = where.file;
-    if (where.line > 0)
-        text += ":" + std::to_string(where.line);
+    if (where.line > 0) { // appended: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + a temporary
+        text += ':';
+        text += std::to_string(where.line);
+    }
     text += ": ";
     if (!field.empty())
         text += "field '" + std::string(field) + "': ";
@@ -141,7 +143,9 @@ std::vector<SourceRecord> parseSource(std::string_view text, const std::string& 
             if (current == nullptr)
                 throw SourceError(where, "", "a continuation line must follow a field");
             const std::string_view piece = trim(line);
-            current->value += current->value.empty() ? std::string(piece) : " " + std::string(piece);
+            if (!current->value.empty()) // appended, not " " + piece: GCC 12 at -O3 warns falsely
+                current->value += ' ';
+            current->value += piece;
             continue;
         }
         const auto colon = line.find(':');

@@ -20,6 +20,7 @@ DateFormat parseDateFormat(std::string_view format)
 {
     std::string order;     // 'd', 'm', 'y' in the order met
     std::string separator; // first literal character after the first field
+    // (set with assign(1, c): GCC 12 at -O3 warns falsely (-Wrestrict) on assigning a literal)
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (c == '%' && i + 1 < format.size()) {
@@ -40,12 +41,12 @@ DateFormat parseDateFormat(std::string_view format)
             case 'F': // %Y-%m-%d
                 order += "ymd";
                 if (separator.empty())
-                    separator = "-";
+                    separator.assign(1, '-');
                 break;
             case 'D': // %m/%d/%y
                 order += "mdy";
                 if (separator.empty())
-                    separator = "/";
+                    separator.assign(1, '/');
                 break;
             default:
                 break;

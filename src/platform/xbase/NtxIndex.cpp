@@ -188,6 +188,7 @@ std::vector<std::uint32_t> NtxIndex::load(const std::vector<char>& file, const N
 
     enter(header.root, "the root page");
     bool unordered = false;
+    std::uint32_t lastKeyPage = 0; // the page of the last key taken, for the messages
     while (!stack.empty()) {
         Frame& f = stack.back();
         if (f.next > f.count) {
@@ -220,14 +221,22 @@ std::vector<std::uint32_t> NtxIndex::load(const std::vector<char>& file, const N
             namedOn[recNo] = pageOffset;
             const char* key = item + ntx::kKeyAt;
             if (!m_recNos.empty()) {
-                const int order = std::memcmp(this->key(m_recNos.size() - 1).data(), key, std::size_t(m_keyLength));
-                if (order > 0)
-                    throw Error(name, "the keys are out of order");
+                const std::string_view before = this->key(m_recNos.size() - 1);
+                const int order = std::memcmp(before.data(), key, std::size_t(m_keyLength));
+                if (order > 0) {
+                    // The key met before this one in key order; it may lie on another page.
+                    throw Error(name, "the keys are out of order: key " + shownKey(before) + " of record "
+                                          + std::to_string(m_recNos.back()) + " on page " + std::to_string(lastKeyPage)
+                                          + " comes before the lower key "
+                                          + shownKey({key, std::size_t(m_keyLength)}) + " of record "
+                                          + std::to_string(recNo) + " on page " + std::to_string(pageOffset));
+                }
                 if (order == 0 && m_recNos.back() > recNo)
                     unordered = true;
             }
             m_keys.insert(m_keys.end(), key, key + m_keyLength);
             m_recNos.push_back(recNo);
+            lastKeyPage = pageOffset;
         }
         ++f.next;
         f.childDone = false;

@@ -354,7 +354,7 @@ struct Table::Impl {
             const bool* flag = std::get_if<bool>(&value);
             if (flag == nullptr)
                 throw Error(name, "field " + f.def.name + " takes " + typeWord(f.def.type));
-            bytes = *flag ? "T" : "F";
+            bytes.assign(1, *flag ? 'T' : 'F'); // not = "T": GCC 12 at -O3 warns falsely (-Wrestrict)
             break;
         }
         default: {
@@ -431,8 +431,13 @@ struct Table::Impl {
         }
 
         // The new file, locked before anyone can open it by the table's name.
+        // The name is appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + a
+        // temporary string.
         const std::filesystem::path folder = path.parent_path();
-        std::string pattern = (folder / ("." + path.filename().string() + ".pack-XXXXXX")).string();
+        std::string hidden = ".";
+        hidden += path.filename().string();
+        hidden += ".pack-XXXXXX";
+        std::string pattern = (folder / hidden).string();
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             throw Error(name, "cannot create the packed file: " + detail::systemMessage(errno));

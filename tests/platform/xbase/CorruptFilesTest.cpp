@@ -120,7 +120,8 @@ TEST(CorruptFiles, EachFaultIsAnErrorNamingTheFile)
         {"record number 0", "KEYS.NTX", [](std::string& b) { put32(b, kItem0 + 4, 0); }, Stage::SetIndex,
          "names record 0"},
         {"keys out of order", "KEYS.NTX", [](std::string& b) { b.replace(kItem0 + 8, 5, "99999"); }, Stage::SetIndex,
-         "out of order"},
+         "the keys are out of order: key '99999' of record 2 on page 1024 comes before the lower key '00010' of "
+         "record 4 on page 1024"},
         {"a key byte changed to a control byte, the keys still in order", "KEYS.NTX",
          [](std::string& b) { b[kItem0 + 8 + 4] = '\x01'; }, Stage::SetIndex,
          "the index holds key '0001\\x01' for record 2, whose key is '00010'"},
@@ -174,11 +175,20 @@ std::size_t childAt(const std::string& ntx, std::uint32_t page, std::size_t i)
     return page + (get32(ntx, page + 2 + 2 * i) & 0xFFFF);
 }
 std::uint32_t firstLeaf(const std::string& ntx) { return get32(ntx, childAt(ntx, treeRoot(ntx), 0)); }
+// The record number and the key of key I of PAGE.
+std::uint32_t recAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return get32(ntx, childAt(ntx, page, i) + 4); }
+std::string keyAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return ntx.substr(childAt(ntx, page, i) + 8, 3); }
+// The child left of key I of PAGE (I = the key count: the child after the last key).
+std::uint32_t childOf(const std::string& ntx, std::uint32_t page, std::size_t i)
+{
+    return get32(ntx, childAt(ntx, page, i));
+}
 
 // A page tree whose pages are neither a clean leaf nor a clean inner page, whose children point
-// between pages, or whose key counts are past what a page holds: the index is refused when it
-// is attached, with a message that names the file, the page and the fault. A leaf pointer of 0
-// on an inner page used to be read as "no child" and hid the keys below it.
+// between pages, whose key counts are past what a page holds, or whose keys are out of order:
+// the index is refused when it is attached, with a message that names the file, the page and
+// the fault. A leaf pointer of 0 on an inner page used to be read as "no child" and hid the
+// keys below it.
 TEST(CorruptFiles, ADamagedPageTreeIsAnErrorNamingTheFileAndTheFault)
 {
     struct Case {
@@ -236,6 +246,57 @@ TEST(CorruptFiles, ADamagedPageTreeIsAnErrorNamingTheFileAndTheFault)
              return std::string("the header gives 78 keys a page, more than the 77 keys of 3 bytes that fit in a page "
                                 "of 1024 bytes");
          }},
+        // Keys out of order name both keys, their records and the page each lies on: the key met
+        // before a key in key order may lie on the page above it or below it.
+        {"the keys of two leaf items swapped",
+         [](std::string& b) {
+             const std::size_t first = childAt(b, firstLeaf(b), 0) + 8;
+             const std::size_t second = childAt(b, firstLeaf(b), 1) + 8;
+             for (std::size_t i = 0; i < 3; ++i)
+                 std::swap(b[first + i], b[second + i]);
+         },
+         [](const std::string& b) {
+             const std::string leaf = std::to_string(firstLeaf(b));
+             return "the keys are out of order: key '" + keyAt(b, firstLeaf(b), 1) + "' of record "
+                    + std::to_string(recAt(b, firstLeaf(b), 0)) + " on page " + leaf + " comes before the lower key '"
+                    + keyAt(b, firstLeaf(b), 0) + "' of record " + std::to_string(recAt(b, firstLeaf(b), 1))
+                    + " on page " + leaf;
+         }},
+        {"a leaf's last key raised above the root key after it",
+         [](std::string& b) { b.replace(childAt(b, firstLeaf(b), keyCount(b, firstLeaf(b)) - 1) + 8, 3, "999"); },
+         [&](const std::string& b) {
+             const std::size_t last = keyCount(b, firstLeaf(b)) - 1;
+             return "the keys are out of order: key '999' of record " + std::to_string(recAt(b, firstLeaf(b), last))
+                    + " on page " + std::to_string(firstLeaf(b)) + " comes before the lower key '"
+                    + keyAt(b, treeRoot(b), 0) + "' of record " + std::to_string(recAt(b, treeRoot(b), 0))
+                    + " on page " + root(b);
+         }},
+        {"a root key raised above the first key of the leaf after it",
+         [](std::string& b) { b.replace(childAt(b, treeRoot(b), 0) + 8, 3, "999"); },
+         [&](const std::string& b) {
+             const std::uint32_t next = childOf(b, treeRoot(b), 1);
+             return "the keys are out of order: key '999' of record " + std::to_string(recAt(b, treeRoot(b), 0))
+                    + " on page " + root(b) + " comes before the lower key '" + keyAt(b, next, 0) + "' of record "
+                    + std::to_string(recAt(b, next, 0)) + " on page " + std::to_string(next);
+         }},
+        {"a leaf key's first byte changed to a control byte",
+         [](std::string& b) { b[childAt(b, firstLeaf(b), 1) + 8] = '\x01'; },
+         [](const std::string& b) {
+             const std::string leaf = std::to_string(firstLeaf(b));
+             return "the keys are out of order: key '" + keyAt(b, firstLeaf(b), 0) + "' of record "
+                    + std::to_string(recAt(b, firstLeaf(b), 0)) + " on page " + leaf
+                    + " comes before the lower key '\\x01" + keyAt(b, firstLeaf(b), 1).substr(1) + "' of record "
+                    + std::to_string(recAt(b, firstLeaf(b), 1)) + " on page " + leaf;
+         }},
+        {"a leaf key's first byte changed to a letter of the tables' code page",
+         [](std::string& b) { b[childAt(b, firstLeaf(b), 0) + 8] = '\xE9'; },
+         [](const std::string& b) {
+             const std::string leaf = std::to_string(firstLeaf(b));
+             return "the keys are out of order: key '\u00E9" + keyAt(b, firstLeaf(b), 0).substr(1) + "' of record "
+                    + std::to_string(recAt(b, firstLeaf(b), 0)) + " on page " + leaf + " comes before the lower key '"
+                    + keyAt(b, firstLeaf(b), 1) + "' of record " + std::to_string(recAt(b, firstLeaf(b), 1))
+                    + " on page " + leaf;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -258,10 +319,6 @@ TEST(CorruptFiles, ADamagedPageTreeIsAnErrorNamingTheFileAndTheFault)
         }
     }
 }
-
-// The record number and the key of key I of PAGE.
-std::uint32_t recAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return get32(ntx, childAt(ntx, page, i) + 4); }
-std::string keyAt(const std::string& ntx, std::uint32_t page, std::size_t i) { return ntx.substr(childAt(ntx, page, i) + 8, 3); }
 
 // Small damage that leaves a sound page tree which names fewer records, or one twice, or one
 // under a key that is not the record's, or whose leaves lie at different depths; or a unique

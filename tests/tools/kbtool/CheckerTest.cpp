@@ -122,6 +122,21 @@ const std::vector<Damage>& damages()
              testsupport::damageFile(d / "Dravelin.NTX", [](std::string& b) { ntx::swapRecords(b, 60, 61); });
          },
          "/Dravelin.NTX: the index holds key '00060' for record 61, whose key is '00061'"},
+        // Keys out of order name both keys, their records and the pages they lie on: here the
+        // last key of the first leaf and the root key after it, then two keys of one leaf.
+        {"IndexKeysOutOfOrderAcrossPages",
+         [](const fs::path& d) {
+             testsupport::damageFile(d / "Dravelin.NTX", [](std::string& b) { ntx::swapKeys(b, 60, 61); });
+         },
+         "/Dravelin.NTX: the keys are out of order: key '00061' of record 60 on page 1024 comes before the lower "
+         "key '00060' of record 61 on page 6144"},
+        {"IndexKeyByteChangedOutOfOrder",
+         [](const fs::path& d) {
+             testsupport::damageFile(d / "Dravelin.NTX",
+                                     [](std::string& b) { b[ntx::keyAt(ntx::itemNaming(b, 10))] = '9'; });
+         },
+         "/Dravelin.NTX: the keys are out of order: key '90010' of record 10 on page 1024 comes before the lower "
+         "key '00011' of record 11 on page 1024"},
         {"UniqueIndexLeavingOutKeys",
          [](const fs::path& d) {
              testsupport::damageFile(d / "Dravelin.NTX", [](std::string& b) {
