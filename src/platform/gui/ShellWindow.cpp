@@ -210,7 +210,7 @@ void ShellWindow::makeWidgets()
     auto* watcher = new MenuBarWatcher(main->menuBar(), *this);
     main->menuBar()->installEventFilter(watcher);
     auto* style = new MenuBarStyle(*watcher);
-    style->setParent(watcher); // goes with the watcher, and the bar then draws in the program's style
+    style->setParent(watcher); // freed with the watcher; the bar then falls back to the application's style
     main->menuBar()->setStyle(style);
 }
 

@@ -174,6 +174,37 @@ TEST_F(MenuBarKeys, TheBarShowsTheTitleItHoldsAndGivesTheKeysBack)
     }
 }
 
+// A popup opened with a click and closed with Escape leaves the bar holding the keys on its title,
+// as one opened with the keys does; the title stays highlighted when the pointer moves away.
+TEST_F(MenuBarKeys, APopupOpenedWithAClickAndClosedWithEscapeLeavesItsTitleHeld)
+{
+    auto* view = new SAMPLEWINDOW(frame_);
+    view->show();
+    QWidget* edit = view->control("SEEKEDIT").widget();
+    view->control("SEEKEDIT").setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame_->mainWindow() && edit->hasFocus(); }));
+    QWidget* canvas = frame_->mdiArea()->viewport();
+    const QPoint away = canvas->mapToGlobal(canvas->rect().bottomRight() - QPoint(20, 20));
+
+    QAction* compare = title("Co&mpare");
+    ASSERT_TRUE(testsupport::realClick(bar()->mapToGlobal(bar()->actionGeometry(compare).center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() && openPopup()->menuAction() == compare; }));
+    ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !openPopup() && bar()->hasFocus() && bar()->activeAction() == compare; }));
+    ASSERT_TRUE(testsupport::realPointer(away));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar()->underMouse(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holds("Co&mpare"); }))
+        << "shown highlighted: " << testsupport::showsHighlightedOnly(*bar(), compare);
+    ASSERT_TRUE(testsupport::realKeys({"Right"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holds("&Help"); }));
+    ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() == edit && testsupport::showsHighlightedOnly(*bar(), nullptr);
+    }));
+    view->destroy();
+    gui::Window::freeDestroyed();
+}
+
 // The pointer on a title highlights it as the keys do, and only while it is there: also when the
 // bar kept the focus after the keys left it (nothing else had the focus), and so keeps the title
 // the pointer left as its current one.
