@@ -18,9 +18,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 
 #include <algorithm>
@@ -60,6 +62,15 @@ public:
         });
     }
 
+    // Whether a title is highlighted: the keys hold the bar, or the pointer is on its title.
+    bool titleHighlighted() const
+    {
+        QAction* current = bar_ ? bar_->activeAction() : nullptr;
+        if (!current || !bar_->isVisible())
+            return false;
+        return keysHold_ || current == underPointer_;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
@@ -71,8 +82,13 @@ public:
         case QEvent::Hide:
         case QEvent::KeyRelease: // Escape leaves the bar, which keeps the focus if nothing had it
         case QEvent::Paint:      // the bar redraws whenever its highlight moves or goes
-            if (event->type() == QEvent::Leave)
+            if (event->type() == QEvent::Leave) {
                 underPointer_ = nullptr;
+                // A bar that holds the focus keeps its current title when the pointer leaves it;
+                // drawn highlighted only while the keys hold it (MenuBarStyle).
+                if (bar_)
+                    bar_->update();
+            }
             if (event->type() == QEvent::FocusOut || (bar_ && !bar_->activeAction()))
                 keysHold_ = false;
             // The bar updates its highlighted title after its filters have run.
@@ -88,15 +104,6 @@ public:
     }
 
 private:
-    // Whether a title is highlighted: the keys hold the bar, or the pointer is on its title.
-    bool titleHighlighted() const
-    {
-        QAction* current = bar_->activeAction();
-        if (!current || !bar_->isVisible())
-            return false;
-        return keysHold_ || current == underPointer_;
-    }
-
     void clearWhenIdle()
     {
         checkQueued_ = false;
@@ -114,6 +121,34 @@ private:
     QPointer<QAction> underPointer_;
     bool keysHold_ = false;
     bool checkQueued_ = false;
+};
+
+// The frame's menu bar draws the title it holds highlighted, as it draws the title whose popup
+// is open: the styles highlight a title of the bar only while its popup is open, so a bar that
+// holds the keys with its popups closed (after Escape closed one, or after Alt) showed no title,
+// and the keys that move among the titles and open them seemed to do nothing. A title is
+// highlighted while the watcher says so: while the keys hold the bar, or the pointer is on it.
+class MenuBarStyle final : public QProxyStyle {
+public:
+    explicit MenuBarStyle(const MenuBarWatcher& watcher) : watcher_(watcher) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        // The bar marks its current title selected, and sunken while its popup is open.
+        const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && title && (title->state & State_Selected) && !(title->state & State_Sunken)
+            && watcher_.titleHighlighted()) {
+            QStyleOptionMenuItem held = *title;
+            held.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &held, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    const MenuBarWatcher& watcher_;
 };
 
 // The frame's main window: Tab and Shift+Tab from its toolbar move among the controls of the
@@ -172,7 +207,11 @@ void ShellWindow::makeWidgets()
         if (statusBar_ && target && target->menu())
             statusBar_->setMenuText(target->menu()->statusTextOfAction(action));
     });
-    main->menuBar()->installEventFilter(new MenuBarWatcher(main->menuBar(), *this));
+    auto* watcher = new MenuBarWatcher(main->menuBar(), *this);
+    main->menuBar()->installEventFilter(watcher);
+    auto* style = new MenuBarStyle(*watcher);
+    style->setParent(watcher); // freed with the watcher; the bar then falls back to the application's style
+    main->menuBar()->setStyle(style);
 }
 
 QMdiArea* ShellWindow::mdiArea() const

@@ -2,12 +2,42 @@
 
 #include "platform/gui/Template.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace gui {
 
 namespace {
+
+// The line's widget. A line the keys move into (Tab, Shift+Tab, a mnemonic) selects its whole
+// text, with the cursor at its end, so that typing replaces it. A read-only line takes no typing:
+// it selects its text up to its last letter, from there back to its start, and so shows from its
+// beginning. The texts the program puts into such lines are often padded with blanks to the width
+// of their field; a cursor at the end would scroll every letter out of the box and leave only the
+// selected blanks in view.
+class LineWidget final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        const QString shown = text();
+        if (!isReadOnly() || shown.isEmpty() || selectionStart() != 0 || selectionLength() != shown.size())
+            return;
+        qsizetype end = shown.size();
+        while (end > 0 && shown.at(end - 1).isSpace())
+            --end;
+        if (end == 0) {
+            deselect();
+            setCursorPosition(0);
+            return;
+        }
+        setSelection(static_cast<int>(end), -static_cast<int>(end));
+    }
+};
 
 QLineEdit* edit(QWidget* widget)
 {
@@ -17,7 +47,7 @@ QLineEdit* edit(QWidget* widget)
 } // namespace
 
 SingleLineEdit::SingleLineEdit(Window& window, const ControlSpec& spec, QWidget* parent)
-    : Control(window, spec, new QLineEdit(parent))
+    : Control(window, spec, new LineWidget(parent))
 {
     QLineEdit* line = edit(widget());
     line->setReadOnly(spec.style & style::ReadOnly);

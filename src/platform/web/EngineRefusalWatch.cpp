@@ -44,8 +44,10 @@ QString EngineRefusalWatch::randomToken()
 
 QString EngineRefusalWatch::scriptSource() const
 {
-    // A link followed with a click of any button, or with the keyboard (which clicks it), and a
-    // form sent: their addresses as the engine resolves them.
+    // A link followed with a click of any button, or with the keyboard (which clicks it), a form
+    // sent, and the refresh a page asks for in a meta tag (in the page as it came, or put in by a
+    // script): their addresses as the engine resolves them. A refresh is noted in the top page
+    // only: a frame inside it is a part of the page.
     return QStringLiteral(R"JS((function () {
     var token = '%1';
     function note(kind, address) { console.debug(token + ' ' + kind + ' ' + address); }
@@ -62,6 +64,57 @@ QString EngineRefusalWatch::scriptSource() const
         var button = event.submitter;
         note('form', button && button.hasAttribute('formaction') ? button.formAction : form.action);
     }, true);
+    if (window.top !== window)
+        return;
+    // The address of a refresh's content ("5; url=page.htm"): none when it refreshes the page
+    // itself or cannot be read.
+    function refreshTarget(content) {
+        var rest = /^\s*[0-9.]+(.*)$/.exec(content || '');
+        if (!rest)
+            return null;
+        var address = rest[1].replace(/^\s*[;,]?\s*/, '');
+        var named = /^url\s*=\s*(.*)$/i.exec(address);
+        if (named)
+            address = named[1];
+        var quote = address.charAt(0);
+        if (quote === '"' || quote === "'") {
+            var end = address.indexOf(quote, 1);
+            address = end < 0 ? address.slice(1) : address.slice(1, end);
+        }
+        address = address.trim();
+        if (!address)
+            return null;
+        try {
+            return new URL(address, document.baseURI).href;
+        } catch (e) {
+            return null;
+        }
+    }
+    var refreshes = {}; // the addresses noted, each once
+    function noteRefresh(element) {
+        if (element.localName !== 'meta' || (element.getAttribute('http-equiv') || '').toLowerCase() !== 'refresh')
+            return;
+        var target = refreshTarget(element.getAttribute('content'));
+        if (target && !refreshes[target]) {
+            refreshes[target] = true;
+            note('refresh', target);
+        }
+    }
+    new MutationObserver(function (changes) {
+        changes.forEach(function (change) {
+            if (change.type === 'attributes') {
+                noteRefresh(change.target);
+                return;
+            }
+            change.addedNodes.forEach(function (node) {
+                if (node.nodeType !== Node.ELEMENT_NODE)
+                    return;
+                noteRefresh(node);
+                Array.prototype.forEach.call(node.getElementsByTagName('meta'), noteRefresh);
+            });
+        });
+    }).observe(document, {childList: true, subtree: true, attributes: true,
+                          attributeFilter: ['http-equiv', 'content']});
 })();)JS")
         .arg(m_token);
 }

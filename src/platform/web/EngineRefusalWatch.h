@@ -1,15 +1,17 @@
 #pragma once
 // The engine refuses some addresses by itself, in the page, before the control's gate is asked:
 // a web page's links to local files, to pages held in the address (data:), to view-source: and
-// to the engine's own pages (chrome:), and its forms sent there. The page stays as it was, and
+// to the engine's own pages (chrome:), its forms sent there, and a refresh of the page to one of
+// them (<meta http-equiv="refresh" content="0;url=file:///...">). The page stays as it was, and
 // the engine says so only in the page's console ("Not allowed to load local resource: ...").
 // It says the same of a part of the page (an image, a style sheet) it does not load.
 //
-// The watch tells the two apart by what the reader did: a script of its own, which the control
-// puts into every page in a world of its own that the page's scripts cannot reach, notes in the
-// console the address of each link the reader follows and each form sent. A refusal that names
-// a noted address is the refusal of an address the reader asked for. The notes carry a token
-// made for the watch, so a page cannot write one.
+// The watch tells the two apart by what led to the address: a script of its own, which the
+// control puts into every page in a world of its own that the page's scripts cannot reach, notes
+// in the console the address of each link the reader follows, each form sent and each refresh
+// the page asks for. A refusal that names a noted address is the refusal of a page the reader
+// was to be shown. The notes carry a token made for the watch, so a page cannot write one.
+// A page's script that sets its location is not seen: that happens in the page's own world.
 
 #include <QList>
 #include <QString>
@@ -27,7 +29,7 @@ public:
 
     struct Reading {
         bool note = false; // the watch's own note: not for the page's console
-        QString refused;   // the address the engine refused the reader; empty when none
+        QString refused;   // the page address the engine refused; empty when none
     };
     // Reads one message of the page's console.
     Reading read(const QString& message);
@@ -39,7 +41,8 @@ public:
 
 private:
     struct Note {
-        bool form;       // a form's address, to which the engine adds the form's fields
+        bool form;       // a form's address, to which the engine adds the form's fields; else a
+                         // link's or a refresh's, whole
         QString address;
     };
     QString m_token;

@@ -1,5 +1,6 @@
 // The watch on the engine's own refusals: a refusal in the page's console is reported when it
-// names an address the reader asked for (a link followed, a form sent), and only then.
+// names a page address the reader was to be shown (a link followed, a form sent, the page's
+// refresh), and only then.
 
 #include "platform/web/EngineRefusalWatch.h"
 
@@ -34,6 +35,10 @@ TEST(EngineRefusalWatch, ReportsARefusalOfWhatTheReaderAskedForAndNothingElse)
          "chrome://version/"},
         {"a form: the engine adds its fields", {note("form", "file:///etc/form")}, localRefusal("file:///etc/form?q=1"),
          "file:///etc/form?q=1"},
+        {"the page's refresh to a local file", {note("refresh", "file:///etc/passwd")},
+         localRefusal("file:///etc/passwd"), "file:///etc/passwd"},
+        {"the page's refresh to a page in the address", {note("refresh", "data:text/html,x")},
+         "Not allowed to navigate top frame to data URL: data:text/html,x", "data:text/html,x"},
         {"a long link, cut short in the console", {note("link", longLink)}, localRefusal(longShown), longLink},
         {"an earlier link, then one followed to a page that loaded",
          {note("link", "file:///etc/hostname"), note("link", "http://127.0.0.1/next.htm")},

@@ -6,9 +6,11 @@
 #include "app/Registration.h"
 #include "app/State.h"
 #include "app/VORN_SHELLWINDOW.h"
+#include "platform/gui/StatusBar.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/WindowClasses.h"
 #include "platform/gui/testing/Driver.h"
+#include "platform/web/BrowserControl.h"
 #include "sources/BROWSER.h"
 #include "sources/SourcesWindows.h"
 
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <chrono>
@@ -151,6 +154,49 @@ TEST_F(BrowserEngine, StopEndsAHeldLoadAndReloadAsksTheServerAgain)
     EXPECT_FALSE(buttonsEnabled(held)) << "no download has completed yet";
     ASSERT_TRUE(m_driver.pressToolButton(*m_frame, id::BrowserCancel));
     EXPECT_TRUE(waitUntil([&] { return buttonsEnabled(held); })) << "the stopped load completes";
+}
+
+// A page that refreshes itself to a local file: the engine refuses the address by itself, in the
+// page, and the status bar says it is not opened, as for every address refused; the page stays.
+TEST_F(BrowserEngine, APageRefreshedToALocalFileIsSaidInTheStatusBar)
+{
+    m_server.addPage("/refreshing.htm",
+                     "<html><head><title>Refreshing</title><meta http-equiv=\"refresh\" "
+                     "content=\"0;url=file:///etc/passwd\"></head><body><p>A page that refreshes.</p></body></html>");
+    sources::BROWSER& browser = open("/refreshing.htm");
+    ASSERT_TRUE(captionBecomes(browser, "Refreshing"));
+    const QString said = app::refusedAddressText("file:///etc/passwd");
+    EXPECT_EQ(said, "Velmoran cannot open this address: file:///etc/passwd");
+    EXPECT_TRUE(waitUntil([&] { return m_frame->statusBar()->shownText() == said; }))
+        << "the status bar shows \"" << m_frame->statusBar()->shownText().toStdString() << "\"";
+    EXPECT_EQ(browser.oWebBrowser().LocationURL(), m_server.url("/refreshing.htm"));
+    EXPECT_EQ(browser.caption(), "Refreshing");
+
+    // On the screen: the page's letters in the page's area, and the report's in the left half of
+    // the status bar, where the clock is not. The window is kept for a person to look at.
+    QMainWindow* window = m_frame->mainWindow();
+    QWidget* status = window->statusBar();
+    QWidget* view = &browser.oWebBrowser();
+    const auto areaOf = [window](QWidget* widget, int width) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), QSize(width, widget->height()));
+    };
+    const auto hasLetters = [](const QImage& image, const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 80)
+                    return true;
+        return false;
+    };
+    QPixmap shot;
+    const bool painted = waitUntil([&] {
+        shot = window->screen()->grabWindow(window->winId());
+        const QImage image = shot.toImage();
+        return hasLetters(image, areaOf(view, view->width())) && hasLetters(image, areaOf(status, status->width() / 2));
+    });
+    EXPECT_TRUE(painted) << "the page and the report are on the screen";
+    const QString folder = QStringLiteral(VELMORAN_BINARY_DIR "/artifacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(folder + "/browser-refused-refresh.png"));
 }
 
 } // namespace

@@ -429,6 +429,55 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
     }
 }
 
+// A web page that leads on by itself through a refresh in a meta tag: the engine refuses a local
+// file or a page held in the address by itself, in the page, and the control reports the address
+// as it reports the gate's refusals; the page on view stays. A refresh to a web page leads there.
+TEST_F(WebEngineBrowserControlTest, APageRefreshedToAnAddressOutsideTheGateIsReported)
+{
+    m_server.addPage("/after.htm", "<html><head><title>After</title></head></html>");
+    const auto refresh = [](const QByteArray& content) {
+        return "<meta http-equiv=\"refresh\" content=\"" + content + "\">";
+    };
+    struct Case {
+        const char* meaning;
+        QByteArray head;  // what the page's head holds besides its title
+        QString refused;  // the address reported; empty: the refresh leads to the after-page
+    };
+    const Case cases[] = {
+        {"to a local file at once", refresh("0;url=file:///etc/passwd"), "file:///etc/passwd"},
+        {"to a local file after a second, the address quoted", refresh("1; URL='file:///etc/hostname'"),
+         "file:///etc/hostname"},
+        {"to a page in the address", refresh("0;url=data:text/html,<title>ran</title>"),
+         "data:text/html,%3Ctitle%3Eran%3C/title%3E"},
+        {"to a local file, the tag put in by a script",
+         "<script>var m = document.createElement('meta'); m.httpEquiv = 'refresh';"
+         " m.content = '0;url=file:///etc/hostname'; document.head.appendChild(m);</script>",
+         "file:///etc/hostname"},
+        {"to a web page", refresh("0;url=/after.htm"), ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        const QByteArray path = "/refreshing-" + QByteArray::number(++n) + ".htm";
+        m_server.addPage(path, "<html><head><title>From</title>" + c.head + "</head><body>From</body></html>");
+        const QString from = m_server.url(path);
+        m_log->clear();
+        control().Navigate(from);
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] { return events().contains("TitleChange After"); }))
+                << events().join(", ").toStdString();
+            EXPECT_EQ(control().LocationURL(), m_server.url("/after.htm"));
+            EXPECT_EQ(events().filter("NavigationRefused "), QStringList()) << events().join(", ").toStdString();
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return !events().filter("NavigationRefused ").isEmpty(); }))
+            << events().join(", ").toStdString();
+        EXPECT_EQ(events().filter("NavigationRefused "), QStringList{"NavigationRefused " + c.refused});
+        EXPECT_EQ(control().LocationURL(), from) << "the page on view stays";
+        EXPECT_EQ(control().LocationName(), "From");
+    }
+}
+
 TEST_F(WebEngineBrowserControlTest, AnOwnPageLoadsItsPartsButNoOtherLocalFile)
 {
     webtest::OwnPages own;

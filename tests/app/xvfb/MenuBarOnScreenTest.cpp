@@ -1,0 +1,112 @@
+// The frame's menu bar with the keys, in the whole program on a real display under a window
+// manager, with real keys: after Alt+M and Escape the bar holds the Compare title and shows it
+// highlighted, Right moves the highlight on, and Escape gives the keys back to the control of the
+// view they were in. With a compare view active the bar shows the frame's main menu; with a
+// browser window, the browser's own menu.
+#include "ProgramOnScreen.h"
+
+#include "../../support/MenuBarOnScreen.h"
+#include "../../support/RealInput.h"
+
+#include "LoopbackHttpServer.h"
+
+#include "app/BrowseHandoff.h"
+#include "app/MenuIds.h"
+#include "app/State.h"
+#include "platform/gui/Menu.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace {
+
+using namespace programtest;
+
+class MenuBarOnScreen : public ProgramOnScreen {
+protected:
+    QMenuBar* bar() const { return m_frame->mainWindow()->menuBar(); }
+    QAction* title(const QString& text) const
+    {
+        for (QAction* action : bar()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+    // The bar holds the keys on this title, with no popup open, and the screen shows it so.
+    bool holds(const QString& text) const
+    {
+        QAction* held = title(text);
+        return held && !QApplication::activePopupWidget() && bar()->hasFocus() && bar()->activeAction() == held
+            && testsupport::showsHighlightedOnly(*bar(), held);
+    }
+    std::string heldNow() const
+    {
+        QAction* held = bar()->activeAction();
+        return (held ? held->text().toStdString() : std::string("no title"))
+            + (bar()->hasFocus() ? ", with the focus" : ", without the focus")
+            + (testsupport::showsHighlightedOnly(*bar(), held) ? ", shown so" : ", not shown so");
+    }
+};
+
+TEST_F(MenuBarOnScreen, TheBarShowsTheTitleItHoldsWithTheMainMenuAndTheBrowserMenu)
+{
+    webtest::LoopbackHttpServer server;
+    server.addPage("/page.htm", "<html><head><title>A loopback page</title></head><body><p>A page.</p></body></html>");
+    struct Case {
+        const char* meaning;
+        std::function<gui::Window*()> open; // the view that takes the keys
+        bool ownMenu;                       // the bar shows the view's own menu, else the frame's
+    };
+    const Case cases[] = {
+        {"a compare view: the frame's main menu",
+         [this] {
+             EXPECT_TRUE(m_driver.chooseMenuItem(*m_frame, app::menuid::ProbePicker));
+             m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", 1);
+             return m_driver.findWindow("PROBEYIELDALT");
+         },
+         false},
+        {"a browser window: the browser's own menu",
+         [this, &server] {
+             app::state().cUrlToLoad = server.url("/page.htm").toStdString();
+             EXPECT_TRUE(app::BROWSE_HANDOFF());
+             gui::Window* browser = m_driver.findWindow("BROWSER");
+             EXPECT_TRUE(browser && waitFor([browser] { return browser->caption() == "A loopback page"; }, onscreen::kPage));
+             return browser;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        gui::Window* view = c.open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(waitFor([&] {
+            return QApplication::activeWindow() == m_frame->mainWindow() && m_frame->activeChild() == view
+                && view->controlHasFocus();
+        }));
+        ASSERT_EQ(m_frame->commandWindow(), c.ownMenu ? view : m_frame);
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(waitFor([&] { return testsupport::showsHighlightedOnly(*bar(), nullptr); }));
+
+        ASSERT_TRUE(testsupport::realKeys({"alt+m", "Escape"}));
+        EXPECT_TRUE(waitFor([&] { return holds("Co&mpare"); })) << "the bar holds " << heldNow();
+        ASSERT_TRUE(testsupport::realKeys({"Right"}));
+        EXPECT_TRUE(waitFor([&] { return holds("Br&owse"); })) << "the bar holds " << heldNow();
+        screenshot(c.ownMenu ? "menu-bar-browser-menu" : "menu-bar-main-menu");
+
+        ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+        EXPECT_TRUE(waitFor([&] {
+            return QApplication::focusWidget() == keys && !bar()->activeAction()
+                && testsupport::showsHighlightedOnly(*bar(), nullptr);
+        })) << "the keys are in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        EXPECT_EQ(m_frame->activeChild(), view);
+
+        for (gui::Window* child : m_frame->children())
+            child->endWindow();
+        ASSERT_TRUE(waitFor([&] { return m_frame->children().empty() && !m_frame->activeChild(); }));
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// What a menu bar shows on a real display: which of its titles the screen shows highlighted
+// (drawn in the highlight's colour, as the title of an open popup is), read from a grab of the
+// screen, not from the bar's own state.
+
+#include <QAction>
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace testsupport {
+
+// The share of the pixels of RECT in PICTURE that have the colour WANTED, give or take a little.
+inline double shareOfColour(const QImage& picture, const QRect& rect, const QColor& wanted)
+{
+    int matching = 0;
+    int all = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            ++all;
+            if (std::abs(colour.red() - wanted.red()) + std::abs(colour.green() - wanted.green())
+                    + std::abs(colour.blue() - wanted.blue()) < 24)
+                ++matching;
+        }
+    return all ? static_cast<double>(matching) / all : 0;
+}
+
+// The bar as the screen shows it.
+inline QImage menuBarOnScreen(const QMenuBar& bar)
+{
+    const QPoint at = bar.mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), bar.width(), bar.height()).toImage();
+}
+
+// Whether the screen shows TITLE highlighted (most of its box in the highlight's colour) and no
+// other title of the bar (none of theirs in it); with no title, whether it shows none.
+inline bool showsHighlightedOnly(const QMenuBar& bar, const QAction* title)
+{
+    const QImage shot = menuBarOnScreen(bar);
+    const QColor highlight = bar.palette().color(QPalette::Active, QPalette::Highlight);
+    for (QAction* each : bar.actions()) {
+        const double share = shareOfColour(shot, bar.actionGeometry(each).adjusted(2, 2, -2, -2), highlight);
+        if (each == title ? share < 0.5 : share > 0.05)
+            return false;
+    }
+    return true;
+}
+
+} // namespace testsupport
