@@ -628,7 +628,9 @@ TEST_F(KeysAndActivationOnScreen, TheSourceViewerClosesAloneAndItsKeyActsNowhere
             .expect("the viewer is gone, the navigator has the keys", navigatorHasTheKeys);
         ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString() << [&]() -> std::string {
             if (m_driver.findWindow("AFFILLSTART") != &navigator)
-                return "; the navigator went";
+                return std::string("; the navigator went; the viewer ") + (m_driver.findWindow("SOURCEONLY") ? "is up" : "went")
+                    + (m_driver.findWindow("BROWSER") ? ", a page opened" : "") + ", views: "
+                    + std::to_string(m_driver.windows("PROBEYIELDALT").size());
             return "; the tree's line: " + (tree->currentItem() ? tree->currentItem()->text(0).toStdString() : "none")
                 + ", View source on show: " + (navigator.control("VIEWSOURCEBUTTON").widget()->isVisible() ? "yes" : "no");
         }();
