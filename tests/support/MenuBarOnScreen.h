@@ -4,6 +4,7 @@
 // screen, not from the bar's own state.
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -50,6 +51,24 @@ inline bool showsHighlightedOnly(const QMenuBar& bar, const QAction* title)
             return false;
     }
     return true;
+}
+
+// The bar's title with that text (its mnemonic marked), or nullptr.
+inline QAction* titleOf(const QMenuBar& bar, const QString& text)
+{
+    for (QAction* action : bar.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Whether the bar holds the keys on the title with that text, with no popup open, and the screen
+// shows it so.
+inline bool holdsOnScreen(const QMenuBar& bar, const QString& text)
+{
+    QAction* held = titleOf(bar, text);
+    return held && !QApplication::activePopupWidget() && bar.hasFocus() && bar.activeAction() == held
+        && showsHighlightedOnly(bar, held);
 }
 
 } // namespace testsupport

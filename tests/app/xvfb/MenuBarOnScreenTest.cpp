@@ -28,20 +28,7 @@ using namespace programtest;
 class MenuBarOnScreen : public ProgramOnScreen {
 protected:
     QMenuBar* bar() const { return m_frame->mainWindow()->menuBar(); }
-    QAction* title(const QString& text) const
-    {
-        for (QAction* action : bar()->actions())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
-    // The bar holds the keys on this title, with no popup open, and the screen shows it so.
-    bool holds(const QString& text) const
-    {
-        QAction* held = title(text);
-        return held && !QApplication::activePopupWidget() && bar()->hasFocus() && bar()->activeAction() == held
-            && testsupport::showsHighlightedOnly(*bar(), held);
-    }
+    bool holds(const QString& text) const { return testsupport::holdsOnScreen(*bar(), text); }
     std::string heldNow() const
     {
         QAction* held = bar()->activeAction();

@@ -85,21 +85,8 @@ protected:
 
     QMenuBar* bar() const { return frame_->mainWindow()->menuBar(); }
     static QMenu* openPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-    QAction* title(const QString& text) const
-    {
-        for (QAction* action : bar()->actions())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
-
-    // The bar holds the keys on this title, with no popup open, and shows it.
-    bool holds(const QString& text) const
-    {
-        QAction* held = title(text);
-        return held && !openPopup() && bar()->hasFocus() && bar()->activeAction() == held
-            && testsupport::showsHighlightedOnly(*bar(), held);
-    }
+    QAction* title(const QString& text) const { return testsupport::titleOf(*bar(), text); }
+    bool holds(const QString& text) const { return testsupport::holdsOnScreen(*bar(), text); }
 
     gui::ShellWindow* frame_ = nullptr;
 };

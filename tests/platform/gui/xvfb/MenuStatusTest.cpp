@@ -2,6 +2,7 @@
 // status text shows while the item is highlighted, greyed or not (a greyed item is drawn
 // highlighted all the same), and the menu's texts go once no title is highlighted and no popup
 // is open. Real key presses and pointer moves, through the window system.
+#include "../../../support/MenuBarOnScreen.h"
 #include "../../../support/RealInput.h"
 
 #include "platform/gui/Menu.h"
@@ -105,22 +106,6 @@ TEST_F(MenuStatus, APopupTitleTheMouseLeavesTakesItsStatusTextWithIt)
         << "the status bar still shows \"" << shown().toStdString() << "\"";
 }
 
-// The share of the pixels of RECT in PICTURE that have the colour WANTED, give or take a little.
-double shareOfColour(const QImage& picture, const QRect& rect, const QColor& wanted)
-{
-    int matching = 0;
-    int all = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QColor colour = picture.pixelColor(x, y);
-            ++all;
-            if (std::abs(colour.red() - wanted.red()) + std::abs(colour.green() - wanted.green())
-                    + std::abs(colour.blue() - wanted.blue()) < 24)
-                ++matching;
-        }
-    return all ? static_cast<double>(matching) / all : 0;
-}
-
 TEST_F(MenuStatus, AGreyedItemShowsItsStatusTextWhileHighlighted)
 {
     QTest::keyClick(main_, Qt::Key_M, Qt::AltModifier);
@@ -146,8 +131,8 @@ TEST_F(MenuStatus, AGreyedItemShowsItsStatusTextWhileHighlighted)
     const QColor highlight = popup->palette().color(QPalette::Active, QPalette::Highlight);
     const QRect item = popup->actionGeometry(cascade).adjusted(2, 2, -2, -2);
     const QRect other = popup->actionGeometry(frame_->menu()->action(2011)).adjusted(2, 2, -2, -2);
-    EXPECT_GT(shareOfColour(picture, item, highlight), 0.5) << "the highlighted greyed item";
-    EXPECT_LT(shareOfColour(picture, other, highlight), 0.05) << "the greyed item beside it";
+    EXPECT_GT(testsupport::shareOfColour(picture, item, highlight), 0.5) << "the highlighted greyed item";
+    EXPECT_LT(testsupport::shareOfColour(picture, other, highlight), 0.05) << "the greyed item beside it";
     picture.save(QStringLiteral(VELMORAN_BINARY_DIR "/artifacts/menu-greyed-highlighted.png"));
 
     // The keys reach greyed items too.
