@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QObject>
 #include <QPixmap>
 #include <QScreen>
 
@@ -61,6 +63,26 @@ inline QAction* titleOf(const QMenuBar& bar, const QString& text)
             return action;
     return nullptr;
 }
+
+// Notes whether a widget has painted since the pointer last left it: what the screen shows of the
+// widget after the pointer left is what it shows once that paint is done.
+class PaintedSinceLeave final : public QObject {
+public:
+    explicit PaintedSinceLeave(QWidget& widget) { widget.installEventFilter(this); }
+    bool painted() const { return painted_; }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Leave)
+            painted_ = false;
+        else if (event->type() == QEvent::Paint)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    bool painted_ = false;
+};
 
 // Whether the bar holds the keys on the title with that text, with no popup open, and the screen
 // shows it so.

@@ -199,8 +199,8 @@ public:
         }
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (held_.receiver && sameKey(*key, held_) && !key->isAutoRepeat())
-                held_ = {};
+            if (held_.receiver && sameKey(*key, held_) && !key->isAutoRepeat() && !held_.releasedAt)
+                releasing(key->timestamp() ? key->timestamp() : 1);
             const Qt::KeyboardModifiers modifier = modifierOfKey(key->key());
             if (modifier && !(key->modifiers() & ~modifier))
                 modifiersReceiver_ = nullptr; // the last modifier held goes up
@@ -252,9 +252,11 @@ public:
     void windowHidden(const QWidget* window)
     {
         if (reached(window, held_.receiver)) {
+            // Held, or going up now: a key that acts on its release (Space on a button) closes the
+            // window as that release is delivered, and the repeats that follow are still to come.
             keyUsedUp_ = true;
             usedKey_ = held_;
-            usedReleasedAt_ = 0;
+            usedReleasedAt_ = held_.releasedAt;
             repeatAt_ = 0;
             usedModifiers_ = held_.modifiers;
             held_ = {};
@@ -278,7 +280,22 @@ private:
         Qt::KeyboardModifiers modifiers;
         quint64 timestamp = 0;
         QPointer<QWidget> receiver;
+        quint64 releasedAt = 0; // its release is on its way (not 0: the time it came)
     };
+
+    // The held key goes up, at time AT: it stays the held key while its release is delivered (the
+    // release may act, and close the window), and is no longer held once it is.
+    void releasing(quint64 at)
+    {
+        held_.releasedAt = at;
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, at] {
+                if (held_.releasedAt == at)
+                    held_ = {};
+            },
+            Qt::QueuedConnection);
+    }
 
     static bool reached(const QWidget* window, const QWidget* receiver)
     {

@@ -8,9 +8,11 @@
 #include "platform/gui/ToolBar.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -26,6 +28,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace gui {
 
@@ -55,11 +58,22 @@ public:
     MenuBarWatcher(QMenuBar* bar, ShellWindow& frame) : QObject(bar), bar_(bar), frame_(&frame)
     {
         // The bar reports each title it highlights; the pointer's moves reach the filter first,
-        // so a title other than the one under the pointer was moved to with the keys.
+        // so a title other than the one under the pointer was moved to with the keys. A popup left
+        // with Escape leaves its title held by the keys, also while the pointer that opened it
+        // rests on that title.
         connect(bar, &QMenuBar::hovered, this, [this](QAction* title) {
-            if (title != underPointer_)
+            if (title != underPointer_ || (title && title == std::exchange(popupGone_, nullptr)))
                 keysHold_ = true;
         });
+    }
+
+    // A popup of the bar closes: the bar takes its title back at once if Escape closed it, before
+    // any other input reaches the bar.
+    void popupClosing()
+    {
+        auto* popup = qobject_cast<QMenu*>(sender());
+        popupGone_ = popup ? popup->menuAction() : nullptr;
+        QMetaObject::invokeMethod(this, [this] { popupGone_ = nullptr; }, Qt::QueuedConnection);
     }
 
     // Whether a title is highlighted: the keys hold the bar, or the pointer is on its title.
@@ -73,11 +87,18 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->isInputEvent() || event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            popupGone_ = nullptr;
         switch (event->type()) {
+        case QEvent::ActionAdded:
+            if (auto* popup = static_cast<QActionEvent*>(event)->action()->menu<QMenu*>())
+                connect(popup, &QMenu::aboutToHide, this, &MenuBarWatcher::popupClosing, Qt::UniqueConnection);
+            break;
         case QEvent::MouseMove:
             underPointer_ = bar_ ? bar_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : nullptr;
             break;
         case QEvent::Leave:
+        case QEvent::FocusIn:
         case QEvent::FocusOut:
         case QEvent::Hide:
         case QEvent::KeyRelease: // Escape leaves the bar, which keeps the focus if nothing had it
@@ -91,6 +112,10 @@ public:
             }
             if (event->type() == QEvent::FocusOut || (bar_ && !bar_->activeAction()))
                 keysHold_ = false;
+            // Alt, or Escape out of a popup, gives the bar the keys, and it takes the focus.
+            if (event->type() == QEvent::FocusIn
+                && static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason && bar_ && bar_->activeAction())
+                keysHold_ = true;
             // The bar updates its highlighted title after its filters have run.
             if (!checkQueued_) {
                 checkQueued_ = true;
@@ -119,6 +144,7 @@ private:
     QPointer<QMenuBar> bar_;
     QPointer<ShellWindow> frame_;
     QPointer<QAction> underPointer_;
+    QPointer<QAction> popupGone_; // the title whose popup closes in this turn of the event loop
     bool keysHold_ = false;
     bool checkQueued_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/SaveAsDialog.h"
+#include "platform/gui/SingleLineEdit.h"
 #include "platform/gui/TabControl.h"
 #include "platform/gui/ShellWindow.h"
 #include "platform/gui/TreeView.h"
@@ -39,6 +40,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -730,6 +732,56 @@ TEST_F(KeysAndActivationOnScreen, AKeyHeldOnABoxOrDialogThatItClosesActsNotInThe
         EXPECT_TRUE(navigatorHasTheKeys());
         EXPECT_TRUE(folderBytes() == tables) << "the key wrote to the tables";
     }
+}
+
+// A key held on a message box that it closes, over the add-a-site dialog with the keys in its
+// address box: the box closes, and nothing of the key is typed into the address. Space on the box's
+// button acts on its release, Return and Enter on their press.
+TEST_F(KeysAndActivationOnScreen, AKeyHeldOnABoxThatItClosesTypesNothingIntoTheEditBoxBeneath)
+{
+    const auto address = [this]() -> gui::SingleLineEdit& {
+        return m_driver.window("ADD_ADDITION").control<gui::SingleLineEdit>("SINGLELINEEDIT2");
+    };
+    const auto dialogHasTheKeys = [&] {
+        return activeWindowIs("ADD_ADDITION")() && !boxActive() && address().hasFocus();
+    };
+    ReaderScript opening;
+    opening.act("the frame is active", [this] { return frameActive(); },
+                [this] { m_driver.chooseMenuItem(*m_frame, app::menuid::DisciplineProbe); })
+        .keys("the disciplinary window has the keys",
+              [this] {
+                  gui::Window* window = m_driver.findWindow("DISC3VIEWS");
+                  return window && frameActive() && m_frame->activeChild() == window && window->controlHasFocus();
+              },
+              {"alt+a"})
+        .act("the add-a-site dialog is up", activeWindowIs("ADD_ADDITION"),
+             [] { testsupport::realText("A site"); })
+        .keys("the description is typed",
+              [this] {
+                  return m_driver.window("ADD_ADDITION").control<gui::SingleLineEdit>("SINGLELINEEDIT1").text() == "A site";
+              },
+              {"Tab"})
+        .act("the address box has the keys", [&] { return address().hasFocus(); }, [] { testsupport::realText("ftp://x"); })
+        .expect("the address is typed", [&] { return address().text() == "ftp://x" && dialogHasTheKeys(); });
+    ASSERT_TRUE(opening.run()) << "waited in vain: " << opening.stuckAt().toStdString();
+
+    for (const char* key : {"space", "Return", "KP_Enter"}) {
+        SCOPED_TRACE(key);
+        ReaderScript reader;
+        reader.keys("the dialog has the keys in its address box", dialogHasTheKeys, {"alt+a"})
+            .act("the box says which addresses are kept",
+                 [] { return boxActive() && qobject_cast<QPushButton*>(QApplication::focusWidget()); },
+                 [key] { holdKey(key); })
+            .expect("the box is gone, the dialog has the keys", dialogHasTheKeys)
+            .expect("a while later", [] {
+                rest(300);
+                return true;
+            });
+        ASSERT_TRUE(reader.run()) << "waited in vain: " << reader.stuckAt().toStdString();
+        EXPECT_TRUE(dialogHasTheKeys());
+        EXPECT_EQ(address().text(), QStringLiteral("ftp://x")) << "the key was typed into the address";
+    }
+    m_driver.window("ADD_ADDITION").endWindow();
 }
 
 // Return held on a child of the frame whose default button closes it: it closes, and the view it

@@ -1,7 +1,8 @@
 // The frame's menu bar with the keys, in the whole program on a real display under a window
 // manager, with real keys: after Alt+M and Escape the bar holds the Compare title and shows it
 // highlighted, Right moves the highlight on, and Escape gives the keys back to the control of the
-// view they were in. With a compare view active the bar shows the frame's main menu; with a
+// view they were in. The same after a hand moves the pointer onto the title, clicks it and leaves
+// its popup with Escape. With a compare view active the bar shows the frame's main menu; with a
 // browser window, the browser's own menu.
 #include "ProgramOnScreen.h"
 
@@ -16,6 +17,7 @@
 #include "platform/gui/Menu.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -89,6 +91,28 @@ TEST_F(MenuBarOnScreen, TheBarShowsTheTitleItHoldsWithTheMainMenuAndTheBrowserMe
                 && testsupport::showsHighlightedOnly(*bar(), nullptr);
         })) << "the keys are in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
         EXPECT_EQ(m_frame->activeChild(), view);
+
+        // A hand's road: the pointer onto the Compare title, a click (the pointer stirs on the title
+        // while the popup is open), Escape, the pointer into the canvas. The bar holds the title, shown so, until Escape gives the keys back.
+        QAction* compare = testsupport::titleOf(*bar(), "Co&mpare");
+        const QPoint onTitle = bar()->mapToGlobal(bar()->actionGeometry(compare).center());
+        ASSERT_TRUE(testsupport::realPointer(onTitle));
+        ASSERT_TRUE(waitFor([&] { return testsupport::showsHighlightedOnly(*bar(), compare); }));
+        ASSERT_TRUE(testsupport::realClick(onTitle));
+        ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        ASSERT_TRUE(testsupport::realPointer(onTitle + QPoint(2, 1))); // a hand is never quite still
+        ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+        ASSERT_TRUE(waitFor([&] { return !QApplication::activePopupWidget() && bar()->activeAction() == compare; }));
+        QWidget* canvas = m_frame->mdiArea()->viewport();
+        const testsupport::PaintedSinceLeave painted(*bar());
+        ASSERT_TRUE(testsupport::realPointer(canvas->mapToGlobal(canvas->rect().bottomRight() - QPoint(20, 20))));
+        ASSERT_TRUE(waitFor([&] { return !bar()->underMouse() && painted.painted(); }));
+        EXPECT_TRUE(waitFor([&] { return holds("Co&mpare"); })) << "the bar holds " << heldNow();
+        ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+        EXPECT_TRUE(waitFor([&] {
+            return QApplication::focusWidget() == keys && !bar()->activeAction()
+                && testsupport::showsHighlightedOnly(*bar(), nullptr);
+        })) << "the keys are in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 
         for (gui::Window* child : m_frame->children())
             child->endWindow();

@@ -162,34 +162,64 @@ TEST_F(MenuBarKeys, TheBarShowsTheTitleItHoldsAndGivesTheKeysBack)
 }
 
 // A popup opened with a click and closed with Escape leaves the bar holding the keys on its title,
-// as one opened with the keys does; the title stays highlighted when the pointer moves away.
+// as one opened with the keys does; the title stays highlighted when the pointer moves away. A
+// hand moves the pointer onto the title (which highlights it) before it clicks, and stirs it there
+// while the popup is open; the title is held all the same, with the frame's menu as with a view's
+// own.
 TEST_F(MenuBarKeys, APopupOpenedWithAClickAndClosedWithEscapeLeavesItsTitleHeld)
 {
-    auto* view = new SAMPLEWINDOW(frame_);
-    view->show();
-    QWidget* edit = view->control("SEEKEDIT").widget();
-    view->control("SEEKEDIT").setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame_->mainWindow() && edit->hasFocus(); }));
+    struct Case {
+        const char* meaning;
+        bool viewMenu;     // the view carries a menu of its own, shown in the bar
+        bool pointerFirst; // the pointer rests on the title, highlighted, before the click
+    };
+    const Case cases[] = {
+        {"the frame's menu, the pointer moved onto the title, a click, the pointer stirs", false, true},
+        {"a view's own menu, the pointer moved onto the title, a click, the pointer stirs", true, true},
+        {"the frame's menu, a click at once", false, false},
+    };
     QWidget* canvas = frame_->mdiArea()->viewport();
     const QPoint away = canvas->mapToGlobal(canvas->rect().bottomRight() - QPoint(20, 20));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        ASSERT_TRUE(testsupport::realPointer(away));
+        auto* view = new SAMPLEWINDOW(frame_);
+        if (c.viewMenu)
+            view->setMenu(std::make_unique<gui::Menu>(viewMenu()));
+        view->show();
+        QWidget* edit = view->control("SEEKEDIT").widget();
+        view->control("SEEKEDIT").setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame_->mainWindow() && edit->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::showsHighlightedOnly(*bar(), nullptr); }));
 
-    QAction* compare = title("Co&mpare");
-    ASSERT_TRUE(testsupport::realClick(bar()->mapToGlobal(bar()->actionGeometry(compare).center())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() && openPopup()->menuAction() == compare; }));
-    ASSERT_TRUE(testsupport::realKeys({"Escape"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !openPopup() && bar()->hasFocus() && bar()->activeAction() == compare; }));
-    ASSERT_TRUE(testsupport::realPointer(away));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar()->underMouse(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return holds("Co&mpare"); }))
-        << "shown highlighted: " << testsupport::showsHighlightedOnly(*bar(), compare);
-    ASSERT_TRUE(testsupport::realKeys({"Right"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return holds("&Help"); }));
-    ASSERT_TRUE(testsupport::realKeys({"Escape"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return QApplication::focusWidget() == edit && testsupport::showsHighlightedOnly(*bar(), nullptr);
-    }));
-    view->destroy();
-    gui::Window::freeDestroyed();
+        QAction* compare = title("Co&mpare");
+        const QPoint onTitle = bar()->mapToGlobal(bar()->actionGeometry(compare).center());
+        if (c.pointerFirst) {
+            ASSERT_TRUE(testsupport::realPointer(onTitle));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::showsHighlightedOnly(*bar(), compare); }));
+        }
+        ASSERT_TRUE(testsupport::realClick(onTitle));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return openPopup() && openPopup()->menuAction() == compare; }));
+        if (c.pointerFirst) {
+            // A hand is never quite still: the pointer stirs on the title while the popup is open.
+            ASSERT_TRUE(testsupport::realPointer(onTitle + QPoint(2, 1)));
+        }
+        ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !openPopup() && bar()->hasFocus() && bar()->activeAction() == compare; }));
+        const testsupport::PaintedSinceLeave painted(*bar());
+        ASSERT_TRUE(testsupport::realPointer(away));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bar()->underMouse() && painted.painted(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return holds("Co&mpare"); }))
+            << "shown highlighted: " << testsupport::showsHighlightedOnly(*bar(), compare);
+        ASSERT_TRUE(testsupport::realKeys({"Right"}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return holds(c.viewMenu ? "&Browse" : "&Help"); }));
+        ASSERT_TRUE(testsupport::realKeys({"Escape"}));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::focusWidget() == edit && testsupport::showsHighlightedOnly(*bar(), nullptr);
+        }));
+        view->destroy();
+        gui::Window::freeDestroyed();
+    }
 }
 
 // The pointer on a title highlights it as the keys do, and only while it is there: also when the
