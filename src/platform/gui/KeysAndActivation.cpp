@@ -519,7 +519,7 @@ bool moveFocusInFrame(ShellWindow& frame, bool next)
     return true;
 }
 
-void childLeaving(QMdiSubWindow* child)
+void childLeaving(QMdiSubWindow* child, bool maximised)
 {
     QMdiArea* area = child->mdiArea();
     const QWidget* focus = QApplication::focusWidget();
@@ -534,7 +534,6 @@ void childLeaving(QMdiSubWindow* child)
         area->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool maximised = child->isMaximized();
     area->setActiveSubWindow(next); // raises it and gives its focus back
     if (maximised && !next->isMaximized())
         next->showMaximized();

@@ -35,8 +35,9 @@ void watch();
 
 // A child of the frame is about to leave the frame (the frame calls this before it takes a child
 // out): when it has the activation, the child the reader activated last among the others takes it
-// now, in one step, maximised if the one leaving is; with none left, the canvas takes the keyboard.
-void childLeaving(QMdiSubWindow* child);
+// now, in one step, maximised if the one leaving was (MAXIMISED: when it began to end, which its
+// CLOSE may have undone); with none left, the canvas takes the keyboard.
+void childLeaving(QMdiSubWindow* child, bool maximised);
 
 // Moves the focus in the frame to the next (or previous) control of the active child and of the
 // frame's toolbar on show, round and round. False when there is none to move to.

@@ -276,7 +276,7 @@ void ShellWindow::removeChild(Window& child)
 {
     children_.erase(std::remove(children_.begin(), children_.end(), &child), children_.end());
     if (auto* sub = qobject_cast<QMdiSubWindow*>(child.frameWidget()); sub && mdiArea()) {
-        keys::childLeaving(sub);
+        keys::childLeaving(sub, child.wasZoomedAtEnd());
         mdiArea()->removeSubWindow(sub);
     }
 }

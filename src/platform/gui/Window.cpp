@@ -671,6 +671,11 @@ bool Window::isZoomed() const
     return frame_ && frame_->isMaximized();
 }
 
+bool Window::wasZoomedAtEnd() const
+{
+    return zoomedAtEnd_.value_or(isZoomed());
+}
+
 void Window::toTop()
 {
     if (!frame_)
@@ -839,6 +844,8 @@ void Window::endWindow()
 {
     if (destroyed_)
         return;
+    if (!zoomedAtEnd_)
+        zoomedAtEnd_ = isZoomed();
     guarded(QStringLiteral("CLOSE"), [this] { CLOSE(); });
     destroy();
 }

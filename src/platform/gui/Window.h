@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -125,6 +126,10 @@ public:
     bool isVisible() const;
     bool isIconic() const;
     bool isZoomed() const;
+    // Whether the window was maximised when it began to end: when ENDWINDOW or the close box
+    // began, before CLOSE ran (a CLOSE may restore it, as a cascade of the frame's children
+    // does); else now.
+    bool wasZoomedAtEnd() const;
     void toTop();
     void setFocus();
     // Gives the focus to a widget of the window (setFocus, a control's setFocus). A child of the
@@ -322,6 +327,7 @@ private:
     Pointer pointer_ = Pointer::Arrow;
     bool built_ = false;
     bool destroyed_ = false;
+    std::optional<bool> zoomedAtEnd_; // maximised when ENDWINDOW began
     bool exposeScheduled_ = false;
     bool inExpose_ = false;
     bool exposedSinceActive_ = false;

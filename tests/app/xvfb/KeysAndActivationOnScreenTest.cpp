@@ -7,6 +7,7 @@
 
 #include "ProgramOnScreen.h"
 
+#include "../../support/MaximisedChildControls.h"
 #include "../../support/ReaderScript.h"
 
 #include "compare/ALTTABCONTROL1_PAGE.h"
@@ -38,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -52,6 +54,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -563,6 +566,130 @@ TEST_F(KeysAndActivationOnScreen, AMaximisedChildThatGoesLeavesItsPlaceToTheOneA
                                << (m_frame->activeChild() ? m_frame->activeChild()->caption().toStdString() : "none");
     for (const QPointer<QMdiSubWindow>& sub : seen.activated)
         EXPECT_EQ(sub.data(), d->frameWidget()) << "activated on the way: " << (sub ? sub->windowTitle().toStdString() : "?");
+}
+
+// Every kind of child of the frame, maximised and closed by a road a reader takes: the close box
+// among its buttons in the menu bar, its system menu's Close (from its icon at the left of the menu
+// bar) or that item's key Ctrl+W, Compare's "Close active view", its own Cancel. The child activated
+// before it comes, maximised, in one step (no other child activated on the way), with the keys and
+// its buttons in the menu bar. The browser window's CLOSE cascades the views, which restores it
+// before it goes: it too hands over a maximised child.
+TEST_F(KeysAndActivationOnScreen, AMaximisedChildClosedByAnyRoadLeavesItsPlaceMaximised)
+{
+    webtest::LoopbackHttpServer server;
+    server.addPage("/search.htm", "<html><head><title>A search page</title></head><body><p>Search.</p></body></html>");
+    qputenv(web::kSearchPageVariable, server.url("/search.htm").toUtf8());
+    QMenuBar* bar = m_frame->mainWindow()->menuBar();
+    const auto sub = [](gui::Window* w) { return qobject_cast<QMdiSubWindow*>(w->frameWidget()); };
+
+    // The reader opens a child with the frame's menu keys: it becomes the active view.
+    const auto openByKeys = [this](const QStringList& keys, const char* name, int within = onscreen::kWindow) -> gui::Window* {
+        ReaderScript reader;
+        reader.keys("the frame is active, no menu open", [this] { return frameActive() && !menuOpen(); }, keys)
+            .expect(QStringLiteral("%1 is the active view").arg(name), activeWindowIs(name));
+        EXPECT_TRUE(reader.run(within)) << "waited in vain: " << reader.stuckAt().toStdString();
+        return activeWindowIs(name)() ? m_driver.findWindow(name) : nullptr;
+    };
+    const auto picker = [=] { return openByKeys({"alt+i", "p"}, "PTDATAWINDOW"); };
+    const auto view = [this, picker]() -> gui::Window* {
+        if (!picker())
+            return nullptr;
+        m_driver.doubleClick(m_driver.window("TABCONTROL1_PAGE1"), "SCANLIST", 1);
+        return waitFor(activeWindowIs("PROBEYIELDALT")) ? m_driver.findWindow("PROBEYIELDALT") : nullptr;
+    };
+    const auto journals = [=] { return openByKeys({"alt+i", "e"}, "VIEWJOURNALS"); };
+    const auto disciplinary = [=] { return openByKeys({"alt+i", "d"}, "DISC3VIEWS"); };
+    const auto browser = [this, openByKeys]() -> gui::Window* {
+        gui::Window* opened = openByKeys({"alt+i", "s"}, "BROWSER");
+        return opened && waitFor([opened] { return opened->caption() == "A search page"; }, onscreen::kPage) ? opened : nullptr;
+    };
+    const auto navigator = [this] { return openNavigator(); };
+
+    // Roads that close the maximised active child.
+    const auto byMenuBarCloseBox = [this, bar, sub](gui::Window& going) {
+        const std::optional<QPoint> box = testsupport::menuBarCloseBox(*bar, *sub(&going));
+        ASSERT_TRUE(box) << "the menu bar shows no close box";
+        // The pointer comes from elsewhere, as a reader's does.
+        testsupport::realPointer(*box + QPoint(-200, 200));
+        rest(300);
+        testsupport::realClick(*box);
+    };
+    const auto bySystemMenu = [bar, sub](gui::Window& going) {
+        QMdiSubWindow* child = sub(&going);
+        const std::optional<QPoint> icon = testsupport::menuBarSystemMenuIcon(*bar);
+        ASSERT_TRUE(icon) << "the menu bar shows no system-menu icon";
+        testsupport::realClick(*icon);
+        ASSERT_TRUE(waitFor([child] { return testsupport::systemMenuCloseItem(*child).has_value(); }))
+            << "the system menu did not open";
+        testsupport::realClick(*testsupport::systemMenuCloseItem(*child));
+    };
+    const auto byKeys = [](const QStringList& keys) { return [keys](gui::Window&) { testsupport::realKeys(keys); }; };
+
+    struct Case {
+        const char* meaning;
+        std::vector<std::function<gui::Window*()>> open; // in turn; the last goes, the one before takes its place
+        std::function<void(gui::Window&)> close;
+    };
+    const std::vector<Case> cases = {
+        {"the browser over the navigator, the menu bar's close box", {navigator, browser}, byMenuBarCloseBox},
+        {"the browser over the navigator, the system menu's Close", {navigator, browser}, bySystemMenu},
+        {"the browser over the navigator, Ctrl+W", {navigator, browser}, byKeys({"ctrl+w"})},
+        {"the navigator over a compare view, its Cancel", {view, navigator}, byKeys({"alt+c"})},
+        {"the navigator over a compare view, the menu bar's close box", {view, navigator}, byMenuBarCloseBox},
+        {"a compare view over the picker, the menu bar's close box", {view}, byMenuBarCloseBox},
+        {"a compare view over the picker, Compare, Close active view", {view}, byKeys({"alt+m", "o"})},
+        {"a compare view over the picker, Ctrl+W", {view}, byKeys({"ctrl+w"})},
+        {"the picker over the e-journal window, its Cancel", {journals, picker}, byKeys({"alt+c"})},
+        {"the picker over the e-journal window, Compare, Close active view", {journals, picker}, byKeys({"alt+m", "o"})},
+        {"the e-journal window over the picker, its Cancel", {picker, journals}, byKeys({"alt+c"})},
+        {"the e-journal window over the picker, the menu bar's close box", {picker, journals}, byMenuBarCloseBox},
+        {"the disciplinary window over the e-journal window, its Cancel", {journals, disciplinary}, byKeys({"alt+c"})},
+        {"the disciplinary window over the picker, the system menu's Close", {picker, disciplinary}, bySystemMenu},
+        {"the disciplinary window over the picker, Ctrl+W", {picker, disciplinary}, byKeys({"ctrl+w"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        std::vector<gui::Window*> opened;
+        for (const auto& open : c.open) {
+            gui::Window* window = open();
+            ASSERT_NE(window, nullptr) << "a window did not open";
+            opened.push_back(window);
+        }
+        // A compare view opened from the picker leaves the picker beneath it.
+        gui::Window* going = opened.back();
+        gui::Window* next = opened.size() > 1 ? opened[opened.size() - 2] : m_driver.findWindow("PTDATAWINDOW");
+        ASSERT_NE(next, nullptr);
+        // The browser window opens maximised; the others are maximised with Compare, "Show as full screen".
+        ReaderScript maximising;
+        if (!going->isZoomed())
+            maximising.keys("the going child is active",
+                            [&] { return m_frame->activeChild() == going && frameActive() && !menuOpen(); }, {"alt+m", "s"});
+        maximising.expect("it is maximised, its buttons in the menu bar",
+                          [&] { return going->isZoomed() && testsupport::menuBarCloseBox(*bar, *sub(going)).has_value(); });
+        ASSERT_TRUE(maximising.run()) << "waited in vain: " << maximising.stuckAt().toStdString();
+        rest(200);
+
+        ChildActivations seen(m_frame->mdiArea());
+        const QPointer<gui::Window> goingWindow(going);
+        c.close(*going);
+        const auto handedOver = [&] {
+            return !goingWindow && m_frame->activeChild() == next && frameActive() && next->isZoomed() && next->controlHasFocus()
+                && testsupport::menuBarCloseBox(*bar, *sub(next)).has_value();
+        };
+        EXPECT_TRUE(waitFor(handedOver)) << "gone: " << !goingWindow << "; the active view: "
+                                         << (m_frame->activeChild() ? m_frame->activeChild()->name().toStdString() : "none")
+                                         << ", maximised: " << next->isZoomed() << ", with the keys: " << next->controlHasFocus();
+        rest(200);
+        for (const QPointer<QMdiSubWindow>& activated : seen.activated)
+            EXPECT_EQ(activated.data(), sub(next)) << "activated on the way: " << (activated ? activated->windowTitle().toStdString() : "?");
+        EXPECT_TRUE(handedOver());
+        if (&c == &cases.front())
+            screenshot("maximised-browser-closed-by-the-menu-bar-close-box");
+        for (gui::Window* child : m_frame->children())
+            child->endWindow();
+        rest(100);
+    }
+    qunsetenv(web::kSearchPageVariable);
 }
 
 // The source viewer closes on any key or click, and only that: Alt alone is no key; Alt+F4, Alt
