@@ -4,6 +4,7 @@
 // one that went was and not otherwise. It holds for every road that closes a child, and also when
 // the child's CLOSE cascades the frame's children and puts the frame's own menu back (as the
 // browser window's does), which restores the child before it goes.
+#include "FrameOnScreen.h"
 #include "TestWindows.h"
 
 #include "../../../support/MaximisedChildControls.h"
@@ -98,37 +99,21 @@ private:
     bool likeTheBrowser_;
 };
 
-class MaximisedChild : public testing::Test {
+class MaximisedChild : public guitest::FrameOnScreen {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        gui::registerAll();
-        frame_ = new gui::ShellWindow(nullptr);
-        frame_->on("CLOSEACTIVE", [this] {
-            if (gui::Window* active = frame_->activeChild())
-                active->endWindow();
+        openFrame(QSize(1000, 750), [](gui::ShellWindow& frame) {
+            frame.on("CLOSEACTIVE", [&frame] {
+                if (gui::Window* active = frame.activeChild())
+                    active->endWindow();
+            });
+            frame.setMenu(menuFrom(frameMenu()));
         });
-        frame_->setMenu(menuFrom(frameMenu()));
-        frame_->setSize(QSize(1000, 750));
-        frame_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_->mainWindow()));
     }
 
-    void TearDown() override
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        frame_->destroy();
-        gui::Window::freeDestroyed();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QMenuBar* bar() const { return frame_->mainWindow()->menuBar(); }
     bool frameActive() const { return QApplication::activeWindow() == frame_->mainWindow(); }
     static QMdiSubWindow* sub(gui::Window* window) { return qobject_cast<QMdiSubWindow*>(window->frameWidget()); }
-
-    gui::ShellWindow* frame_ = nullptr;
 };
 
 // A part of the caption of a child that is not maximised (its close box, its system-menu icon), on

@@ -3,6 +3,7 @@
 // title of an open popup is; Left and Right move the highlight, Down opens the title's popup, and
 // Escape gives the keys back to the control they came from. It holds for the frame's own menu and
 // for the menu of a view that carries one of its own (as the browser window does).
+#include "FrameOnScreen.h"
 #include "TestWindows.h"
 
 #include "../../../support/MenuBarOnScreen.h"
@@ -61,34 +62,28 @@ const gui::MenuTemplate& viewMenu()
     return menu;
 }
 
-class MenuBarKeys : public testing::Test {
+class MenuBarKeys : public guitest::FrameOnScreen {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        gui::registerAll();
-        frame_ = new gui::ShellWindow(nullptr);
-        frame_->setMenu(std::make_unique<gui::Menu>(frameMenu()));
-        frame_->setSize(QSize(900, 600));
-        frame_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_->mainWindow()));
+        openFrame(QSize(900, 600), [](gui::ShellWindow& frame) { frame.setMenu(std::make_unique<gui::Menu>(frameMenu())); });
     }
 
-    void TearDown() override
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        frame_->destroy();
-        gui::Window::freeDestroyed();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QMenuBar* bar() const { return frame_->mainWindow()->menuBar(); }
-    static QMenu* openPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     QAction* title(const QString& text) const { return testsupport::titleOf(*bar(), text); }
     bool holds(const QString& text) const { return testsupport::holdsOnScreen(*bar(), text); }
 
-    gui::ShellWindow* frame_ = nullptr;
+    // A view with the keys in its edit, the bar showing its own menu (OWNMENU) or the frame's.
+    SAMPLEWINDOW* viewWithTheKeys(bool ownMenu)
+    {
+        auto* view = new SAMPLEWINDOW(frame_);
+        if (ownMenu)
+            view->setMenu(std::make_unique<gui::Menu>(viewMenu()));
+        view->show();
+        QWidget* edit = view->control("SEEKEDIT").widget();
+        view->control("SEEKEDIT").setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame_->mainWindow() && edit->hasFocus(); }));
+        return view;
+    }
 };
 
 TEST_F(MenuBarKeys, TheBarShowsTheTitleItHoldsAndGivesTheKeysBack)
@@ -113,16 +108,8 @@ TEST_F(MenuBarKeys, TheBarShowsTheTitleItHoldsAndGivesTheKeysBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
-        // A view with the keys in its edit, the bar showing its menu or the frame's.
-        auto* view = new SAMPLEWINDOW(frame_);
-        if (c.viewMenu)
-            view->setMenu(std::make_unique<gui::Menu>(viewMenu()));
-        view->show();
+        SAMPLEWINDOW* view = viewWithTheKeys(c.viewMenu);
         QWidget* edit = view->control("SEEKEDIT").widget();
-        view->control("SEEKEDIT").setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return QApplication::activeWindow() == frame_->mainWindow() && edit->hasFocus();
-        }));
         ASSERT_EQ(bar()->actions().size(), c.viewMenu ? 4 : 3);
         ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::showsHighlightedOnly(*bar(), nullptr); }));
 
@@ -183,13 +170,8 @@ TEST_F(MenuBarKeys, APopupOpenedWithAClickAndClosedWithEscapeLeavesItsTitleHeld)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
         ASSERT_TRUE(testsupport::realPointer(away));
-        auto* view = new SAMPLEWINDOW(frame_);
-        if (c.viewMenu)
-            view->setMenu(std::make_unique<gui::Menu>(viewMenu()));
-        view->show();
+        SAMPLEWINDOW* view = viewWithTheKeys(c.viewMenu);
         QWidget* edit = view->control("SEEKEDIT").widget();
-        view->control("SEEKEDIT").setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame_->mainWindow() && edit->hasFocus(); }));
         ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::showsHighlightedOnly(*bar(), nullptr); }));
 
         QAction* compare = title("Co&mpare");

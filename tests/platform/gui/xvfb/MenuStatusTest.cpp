@@ -2,6 +2,7 @@
 // status text shows while the item is highlighted, greyed or not (a greyed item is drawn
 // highlighted all the same), and the menu's texts go once no title is highlighted and no popup
 // is open. Real key presses and pointer moves, through the window system.
+#include "FrameOnScreen.h"
 #include "../../../support/MenuBarOnScreen.h"
 #include "../../../support/RealInput.h"
 
@@ -41,41 +42,26 @@ const gui::MenuTemplate& statusMenu()
 const QString kFileText = QStringLiteral("Beginning and fundamental operations of Velmoran");
 const QString kCascadeText = QStringLiteral("Layer non-minimized views for quick, overview comparison");
 
-class MenuStatus : public testing::Test {
+class MenuStatus : public guitest::FrameOnScreen {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        gui::registerAll();
-        frame_ = new gui::ShellWindow(nullptr);
-        frame_->enableStatusBar();
-        auto menu = std::make_unique<gui::Menu>(statusMenu());
-        menu->registerPopup(2000, {"_FILE", "F&ile", kFileText, {}}, 0);
-        menu->registerItem(2001, {"OPEN", "&Open", "Open a window", {}});
-        menu->registerItem(2002, {"FILEEXIT", "E&xit", "Quits Velmoran", {}});
-        menu->registerPopup(2010, {"_COMPARE", "Co&mpare", "Optons for moving among Velmoran's different views", {}}, 1);
-        menu->registerItem(2011, {"FULLSCREEN", "&Show as full screen", "Expand the view on top", {}});
-        menu->registerItem(2012, {"CASCADE_VIEWS", "Cascade active &views", kCascadeText, {}});
-        frame_->setMenu(std::move(menu));
-        frame_->show();
+        openFrame(QSize(800, 600), [](gui::ShellWindow& frame) {
+            frame.enableStatusBar();
+            auto menu = std::make_unique<gui::Menu>(statusMenu());
+            menu->registerPopup(2000, {"_FILE", "F&ile", kFileText, {}}, 0);
+            menu->registerItem(2001, {"OPEN", "&Open", "Open a window", {}});
+            menu->registerItem(2002, {"FILEEXIT", "E&xit", "Quits Velmoran", {}});
+            menu->registerPopup(2010, {"_COMPARE", "Co&mpare", "Optons for moving among Velmoran's different views", {}}, 1);
+            menu->registerItem(2011, {"FULLSCREEN", "&Show as full screen", "Expand the view on top", {}});
+            menu->registerItem(2012, {"CASCADE_VIEWS", "Cascade active &views", kCascadeText, {}});
+            frame.setMenu(std::move(menu));
+        });
         main_ = frame_->mainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
-    }
-
-    void TearDown() override
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        frame_->destroy();
-        gui::Window::freeDestroyed();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QString shown() const { return frame_->statusBar()->shownText(); }
-    static QMenu* openPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-    QMenuBar* bar() const { return main_->menuBar(); }
 
-    gui::ShellWindow* frame_ = nullptr;
     QMainWindow* main_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // window closes, and nothing of the key reaches the window beneath, whether the key acts on its
 // press (Return, Enter) or on its release (Space on a focused button). The window beneath has the
 // keys in an edit box, a list or a push button, each of which would take the key's repeats.
+#include "FrameOnScreen.h"
 #include "TestWindows.h"
 
 #include "../../../support/ReaderScript.h"
@@ -54,28 +55,16 @@ const Above kAboves[] = {
     {"a dialog, its OK button focused", true, {"Tab"}},
 };
 
-class UsedUpKeys : public testing::Test {
+class UsedUpKeys : public guitest::FrameOnScreen {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        gui::registerAll();
         gui::setBoxResponder({}); // real boxes, answered by the keys
-        frame_ = new gui::ShellWindow(nullptr);
-        frame_->setSize(QSize(900, 600));
-        frame_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_->mainWindow()));
+        openFrame(QSize(900, 600));
         view_ = new SAMPLEWINDOW(frame_);
         view_->show();
         view_->control<gui::ListBox>("TERMLIST").fill({"Heredity", "Inference", "Method", "Theory"});
         view_->control<gui::ListBox>("TERMLIST").setCurrentItemNo(2);
-    }
-
-    void TearDown() override
-    {
-        frame_->destroy();
-        gui::Window::freeDestroyed();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A key held down past the auto-repeat delay: it repeats, and goes up.
@@ -159,7 +148,6 @@ protected:
         EXPECT_EQ(view_->fetches, fetches) << "the key pressed the button beneath";
     }
 
-    gui::ShellWindow* frame_ = nullptr;
     SAMPLEWINDOW* view_ = nullptr;
 };
 
