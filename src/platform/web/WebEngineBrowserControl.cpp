@@ -19,6 +19,7 @@
 #include <qpa/qplatformbackingstore.h>
 
 #include <functional>
+#include <optional>
 
 namespace web {
 
@@ -27,20 +28,23 @@ namespace {
 using Refusal = std::function<void(const QUrl&)>;
 
 // The page shows only what the gate allows as a page; a frame inside it what the gate allows
-// as a part. What the engine refuses by itself the reader hears of too (EngineRefusalWatch.h).
+// as a part. What the engine refuses by itself the reader hears of too (EngineRefusalWatch.h),
+// unless the page is made without the watch.
 class GatedPage final : public QWebEnginePage {
 public:
-    GatedPage(QWebEngineProfile* profile, QObject* parent, Refusal refused)
+    GatedPage(QWebEngineProfile* profile, QObject* parent, Refusal refused, bool watched)
         : QWebEnginePage(profile, parent), m_refused(std::move(refused))
     {
+        if (!watched)
+            return;
+        m_watch.emplace();
         QWebEngineScript watch;
         watch.setName(QStringLiteral("refusal-watch"));
         watch.setWorldId(QWebEngineScript::ApplicationWorld);
         watch.setInjectionPoint(QWebEngineScript::DocumentCreation);
         watch.setRunsOnSubFrames(true);
-        watch.setSourceCode(m_watch.scriptSource());
+        watch.setSourceCode(m_watch->scriptSource());
         scripts().insert(watch);
-        connect(this, &QWebEnginePage::loadStarted, this, [this] { m_watch.forget(); });
     }
 
     // Loads URL in this page when the gate allows it as a page, else reports the refusal: the
@@ -55,16 +59,34 @@ public:
 
     // Whether a change of the page's loading is one to report. The engine starts, and then
     // aborts, the load of an address the page refused (a link clicked): no page loads there,
-    // and the control reports neither its beginning nor its end.
+    // and the control reports neither its beginning nor its end. It also starts, without asking
+    // the page, the load of an address it would hand to another program (ftp:, mailto:, a
+    // scheme it does not know) when the page's refresh or script leads there, and drops it: no
+    // page loads there either, and the control reports the address refused when the load ends,
+    // unless the page refused it meanwhile (a link clicked, which the page is asked about after
+    // the load started).
     bool isReported(const QWebEngineLoadingInfo& info)
     {
+        const QUrl url = info.url();
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-            if (!m_refusedPages.removeOne(info.url()))
-                return true;
-            m_unreportedLoads.append(info.url());
-            return false;
+            if (m_refusedPages.removeOne(url)) {
+                remember(m_unreportedLoads, url);
+                return false;
+            }
+            if (!isAllowedPage(url)) {
+                remember(m_unreportedLoads, url);
+                remember(m_unaskedLoads, url);
+                return false;
+            }
+            if (m_watch)
+                m_watch->forget();
+            return true;
         }
-        return !m_unreportedLoads.removeOne(info.url());
+        if (!m_unreportedLoads.removeOne(url))
+            return true;
+        if (m_unaskedLoads.removeOne(url))
+            m_refused(url);
+        return false;
     }
 
 protected:
@@ -72,12 +94,8 @@ protected:
     {
         if (isMainFrame ? isAllowedPage(url) : isAllowedPart(url))
             return true;
-        if (isMainFrame) {
-            constexpr qsizetype kRemembered = 16; // a load follows at once, if at all
-            if (m_refusedPages.size() >= kRemembered)
-                m_refusedPages.removeFirst();
-            m_refusedPages.append(url);
-        }
+        if (isMainFrame && !m_unaskedLoads.removeOne(url))
+            remember(m_refusedPages, url);
         m_refused(url);
         return false;
     }
@@ -85,11 +103,16 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override
     {
-        const EngineRefusalWatch::Reading reading = m_watch.read(message);
-        if (!reading.refused.isEmpty())
-            m_refused(QUrl(reading.refused));
-        if (!reading.note)
-            QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+        if (m_watch) {
+            const EngineRefusalWatch::Reading reading = m_watch->read(message);
+            if (!reading.ask.isEmpty())
+                runJavaScript(reading.ask, QWebEngineScript::ApplicationWorld);
+            if (!reading.refused.isEmpty())
+                m_refused(QUrl(reading.refused));
+            if (reading.note)
+                return;
+        }
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
     }
 
     // A page that asks for a new window (a link with a target, a script) gets a stand-in page
@@ -98,10 +121,20 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override;
 
 private:
+    // Adds URL to the latest of LIST: a load follows a refusal at once, if at all, and ends soon.
+    static void remember(QList<QUrl>& list, const QUrl& url)
+    {
+        constexpr qsizetype kRemembered = 16;
+        if (list.size() >= kRemembered)
+            list.removeFirst();
+        list.append(url);
+    }
+
     Refusal m_refused;
-    EngineRefusalWatch m_watch;
+    std::optional<EngineRefusalWatch> m_watch;
     QList<QUrl> m_refusedPages;    // refused here; the engine may still start their loads
     QList<QUrl> m_unreportedLoads; // loads of refused addresses under way
+    QList<QUrl> m_unaskedLoads;    // among them, those the page was not asked about
 };
 
 // The stand-in for a new window: it hands its first address to the page that asked for it,
@@ -196,14 +229,14 @@ QUrl addressToLoad(const QString& url)
 
 } // namespace
 
-WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent)
+WebEngineBrowserControl::WebEngineBrowserControl(QWidget* parent, RefusalWatch watch)
     : BrowserControl(readyForPages(parent)), m_view(new QWebEngineView(this))
 {
     // Queued like the other events: a refusal may come from inside a call to load.
     auto* page = new GatedPage(sharedProfile(), m_view, [this](const QUrl& url) {
         const QString address = url.toString(QUrl::FullyEncoded);
         QMetaObject::invokeMethod(this, [this, address] { emit NavigationRefused(address); }, Qt::QueuedConnection);
-    });
+    }, watch == RefusalWatch::On);
     page->setUrlRequestInterceptor(new GatedRequests(page));
     m_view->setPage(page);
 

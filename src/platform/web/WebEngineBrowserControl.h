@@ -7,8 +7,8 @@
 // itself (the engine runs a javascript: address without asking the page), the page refuses
 // every other navigation outside the gate (links, forms, redirects, scripts, new windows,
 // the engine's own history), and a request interceptor blocks the parts of a page that the
-// gate keeps out (local files, the program's resources). A link or form that the engine
-// refuses by itself is reported as the gate's refusals are (EngineRefusalWatch.h).
+// gate keeps out (local files, the program's resources). A link, form or refresh of the page's
+// that the engine refuses by itself is reported as the gate's refusals are (EngineRefusalWatch.h).
 
 #include "platform/web/BrowserControl.h"
 
@@ -20,7 +20,11 @@ class WebEngineBrowserControl final : public BrowserControl {
     Q_OBJECT
 
 public:
-    explicit WebEngineBrowserControl(QWidget* parent = nullptr);
+    // Off leaves out the watch on the engine's own refusals, for the benchmark that measures what
+    // the watch costs a page's loading (bench/browser_load.cpp).
+    enum class RefusalWatch { On, Off };
+
+    explicit WebEngineBrowserControl(QWidget* parent = nullptr, RefusalWatch watch = RefusalWatch::On);
     ~WebEngineBrowserControl() override;
 
     void Navigate(const QString& url) override;

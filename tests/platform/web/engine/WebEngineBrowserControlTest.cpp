@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
@@ -369,6 +370,8 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
         {"web page: a form sent to a local file", false, formToFile, "", noFile + "?"},
         {"web page: a redirect to a local file ends on the engine's error page", false, linkTo("/to-file"),
          m_server.url("/to-file"), m_server.url("/to-file")},
+        {"web page: a link to an ftp address", false, linkTo("ftp://127.0.0.1:1/file.txt"), "",
+         "ftp://127.0.0.1:1/file.txt"},
         {"web page: a link to the blank page", false, linkTo("about:blank"), "about:blank", ""},
         {"web page: a link to an http page", false, linkTo(webAfter), webAfter, ""},
         {"web page: a redirect to an http page", false, linkTo("/to-page"), webAfter, ""},
@@ -430,30 +433,65 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
 }
 
 // A web page that leads on by itself through a refresh in a meta tag: the engine refuses a local
-// file or a page held in the address by itself, in the page, and the control reports the address
-// as it reports the gate's refusals; the page on view stays. A refresh to a web page leads there.
+// file, a page held in the address, a page's source and its own pages by itself, in the page; it
+// drops a refresh to a script or to an address it would hand to another program (ftp:). The
+// control reports each address as it reports the gate's refusals, when the refresh is due; the
+// page on view stays. A refresh to a web page leads there and reports nothing, also when the
+// engine refuses a part of the page.
 TEST_F(WebEngineBrowserControlTest, APageRefreshedToAnAddressOutsideTheGateIsReported)
 {
     m_server.addPage("/after.htm", "<html><head><title>After</title></head></html>");
     const auto refresh = [](const QByteArray& content) {
         return "<meta http-equiv=\"refresh\" content=\"" + content + "\">";
     };
+    // A script that puts in a refresh tag once the page has loaded.
+    const auto refreshAfterLoad = [](const QByteArray& content) {
+        return "<script>window.addEventListener('load', function () { setTimeout(function () {"
+               " var m = document.createElement('meta'); m.httpEquiv = 'refresh'; m.content = '" + content +
+               "'; document.head.appendChild(m); }, 0); });</script>";
+    };
+    const QByteArray picture = "<img src=\"file:///etc/passwd\">";
+    const QString viewSource = "view-source:" + m_server.url("/after.htm");
+    constexpr int kDue = 3; // seconds, for the refreshes that wait
+    const QByteArray due = QByteArray::number(kDue);
     struct Case {
         const char* meaning;
-        QByteArray head;  // what the page's head holds besides its title
-        QString refused;  // the address reported; empty: the refresh leads to the after-page
+        QByteArray head;   // what the page's head holds besides its title
+        QString refused;   // the address reported; empty: the refresh leads to the after-page
+        bool waits = false; // the refresh waits kDue seconds after the load
     };
     const Case cases[] = {
         {"to a local file at once", refresh("0;url=file:///etc/passwd"), "file:///etc/passwd"},
-        {"to a local file after a second, the address quoted", refresh("1; URL='file:///etc/hostname'"),
-         "file:///etc/hostname"},
+        {"to a local file after a while, the address quoted", refresh(due + "; URL='file:///etc/hostname'"),
+         "file:///etc/hostname", true},
         {"to a page in the address", refresh("0;url=data:text/html,<title>ran</title>"),
          "data:text/html,%3Ctitle%3Eran%3C/title%3E"},
+        {"to a page in the address after a while", refresh(due + ";url=data:text/html,x"), "data:text/html,x", true},
+        {"to a page's source", refresh("0;url=" + viewSource.toUtf8()), viewSource},
+        {"to the engine's own page", refresh("0;url=chrome://version/"), "chrome://version/"},
+        {"to an ftp address", refresh("0;url=ftp://127.0.0.1:1/file.txt"), "ftp://127.0.0.1:1/file.txt"},
+        {"to an ftp address after a while", refresh(due + ";url=ftp://127.0.0.1:1/file.txt"),
+         "ftp://127.0.0.1:1/file.txt", true},
+        {"to a script", refresh("0;url=javascript:document.title='ran'"), "javascript:document.title='ran'"},
+        {"to a script after a while", refresh(due + ";url=javascript:document.title='ran'"),
+         "javascript:document.title='ran'", true},
         {"to a local file, the tag put in by a script",
          "<script>var m = document.createElement('meta'); m.httpEquiv = 'refresh';"
          " m.content = '0;url=file:///etc/hostname'; document.head.appendChild(m);</script>",
          "file:///etc/hostname"},
+        {"to a local file, the tag put in by a script after the load", refreshAfterLoad("0;url=file:///etc/hostname"),
+         "file:///etc/hostname"},
+        {"to a script, the tag put in by a script after the load",
+         refreshAfterLoad(due + ";url=javascript:void(0)"), "javascript:void(0)", true},
+        {"to a local file, the tag's content changed after the load",
+         "<meta id=\"r\" http-equiv=\"refresh\" content=\"100;url=/after.htm\"><script>window.addEventListener("
+         "'load', function () { document.getElementById('r').content = '0;url=file:///etc/hostname'; });</script>",
+         "file:///etc/hostname"},
+        {"to a local file, a picture from another refused too", picture + refresh("0;url=file:///etc/hostname"),
+         "file:///etc/hostname"},
         {"to a web page", refresh("0;url=/after.htm"), ""},
+        {"to a web page after a second, a picture from a local file refused", picture + refresh("1;url=/after.htm"),
+         ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -470,9 +508,17 @@ TEST_F(WebEngineBrowserControlTest, APageRefreshedToAnAddressOutsideTheGateIsRep
             EXPECT_EQ(events().filter("NavigationRefused "), QStringList()) << events().join(", ").toStdString();
             continue;
         }
-        ASSERT_TRUE(waitUntil([&] { return !events().filter("NavigationRefused ").isEmpty(); }))
-            << events().join(", ").toStdString();
+        QElapsedTimer sinceLoad; // from the page's load on
+        ASSERT_TRUE(waitUntil([&] {
+            if (!sinceLoad.isValid() && count("DownloadComplete") > 0)
+                sinceLoad.start();
+            return sinceLoad.isValid() && !events().filter("NavigationRefused ").isEmpty();
+        })) << events().join(", ").toStdString();
         EXPECT_EQ(events().filter("NavigationRefused "), QStringList{"NavigationRefused " + c.refused});
+        if (c.waits) {
+            EXPECT_GE(sinceLoad.elapsed(), 1000) << "said when the refresh is due, not before";
+        }
+        EXPECT_EQ(count("DownloadComplete"), 1) << "no load but the page's: " << events().join(", ").toStdString();
         EXPECT_EQ(control().LocationURL(), from) << "the page on view stays";
         EXPECT_EQ(control().LocationName(), "From");
     }

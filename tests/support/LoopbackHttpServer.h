@@ -1,6 +1,7 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests of the browser engine: it serves fixed pages
-// by path, can hold a request open without answering, and keeps a log of what it received.
+// A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks of the browser engine: it serves
+// fixed pages by path, can hold a request open without answering, and keeps a log of what it
+// received.
 // It lives on the test's thread and answers while the test runs the event loop.
 
 #include <QByteArray>
