@@ -14,12 +14,13 @@
 // sent: a refusal that names a noted address is the refusal of a page the reader asked for. A
 // refusal no note explains makes the watch ask the page, in that world, for the refreshes its
 // tags ask for now; a refusal that names one of them is the refusal of the page's refresh. The
-// page is asked nothing while it loads unless the engine refuses something in it, so the watch
-// costs a page's loading nothing measurable (bench/browser_load.cpp). A refresh to a script is
-// said when it would have run: the watch asks the page for its refreshes to scripts when the
-// engine refuses one, and the page notes each when it is due (its delay after the page's load
-// event, or after the tag was put in, if later). The notes carry a token made for the watch, so
-// a page cannot write one.
+// page is asked nothing while it loads unless the engine refuses something in it: the watch
+// follows none of the page's changes. What a page's loading pays is the world of its own for the
+// script, which the engine readies for a page in a new process: about 5 ms (bench_browser_load
+// in the README). A refresh to a script is said when it would have run: the watch asks the page
+// for its refreshes to scripts when the engine refuses one, and the page notes each when it is
+// due (its delay after the page's load event, or after the tag was put in, if later). The notes
+// carry a token made for the watch, so a page cannot write one.
 //
 // Not seen: a page's script that sets its location (that happens in the page's own world), a
 // refresh in a frame inside the page (a part of the page), a refresh sent in the page's HTTP
