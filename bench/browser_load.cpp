@@ -19,22 +19,21 @@
 // VELMORAN_BENCH_ROUNDS sets the rounds (default 18).
 
 #include "LoopbackHttpServer.h"
+#include "WaitInLoop.h"
 
 #include "platform/gui/ProcessEnvironment.h"
 #include "platform/web/BrowserControl.h"
 #include "platform/web/WebEngineBrowserControl.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QStackedWidget>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -198,20 +197,7 @@ Page oneLine()
     return html.page("/line", "a one-line page");
 }
 
-// Runs the event loop until DONE holds or the time-out passes.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 60000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;
-    wake.start(20);
-    QEventLoop loop;
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::waitUntil;
 
 // How a page is loaded: on view, in a new control opened on it; or off view, after the blank page.
 enum class Way { OnView, OffView };
@@ -230,7 +216,7 @@ std::optional<double> timeLoad(QStackedWidget& window, const QString& url, Watch
     for (const QString& address : addresses) {
         complete = false;
         control->Navigate(address);
-        if (!waitUntil([&] { return complete; }))
+        if (!waitUntil([&] { return complete; }, std::chrono::seconds(60)))
             return std::nullopt;
     }
     // The engine tells of the load's end as the load event starts; its time is there by then.
@@ -244,7 +230,7 @@ std::optional<double> timeLoad(QStackedWidget& window, const QString& url, Watch
                 loadEvent = value.toDouble();
                 answered = true;
             });
-        if (!waitUntil([&] { return answered; }, 10000))
+        if (!waitUntil([&] { return answered; }, std::chrono::seconds(10)))
             return std::nullopt;
     }
     control.reset();

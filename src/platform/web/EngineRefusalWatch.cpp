@@ -92,10 +92,13 @@ QString EngineRefusalWatch::randomToken()
 QString EngineRefusalWatch::scriptSource() const
 {
     // A link followed with a click of any button, or with the keyboard (which clicks it), and a
-    // form sent: their addresses as the engine resolves them.
+    // form sent: their addresses as the engine resolves them. The script runs in the page's own
+    // world, before the page's scripts: it keeps the console's own function to write with, so a
+    // page that puts another in its place never sees the token.
     return QStringLiteral(R"JS((function () {
     var token = '%1';
-    function note(kind, address) { console.debug(token + ' ' + kind + ' ' + address); }
+    var debug = console.debug.bind(console);
+    function note(kind, address) { debug(token + ' ' + kind + ' ' + address); }
     function followed(event) {
         var target = event.target;
         var link = target && target.closest ? target.closest('a[href], area[href]') : null;

@@ -9,18 +9,20 @@
 // to refresh PAGE to a javascript: URL"), and never runs it.
 //
 // The watch tells a page refused from a part refused by what led to the address. A script of its
-// own, which the control puts into every page in a world of its own that the page's scripts
-// cannot reach, notes in the console the address of each link the reader follows and each form
-// sent: a refusal that names a noted address is the refusal of a page the reader asked for. A
-// refusal no note explains makes the watch ask the page, in that world, for the refreshes its
-// tags ask for now; a refusal that names one of them is the refusal of the page's refresh. The
-// page is asked nothing while it loads unless the engine refuses something in it: the watch
-// follows none of the page's changes. What a page's loading pays is the world of its own for the
-// script, which the engine readies for a page in a new process: about 5 ms (bench_browser_load
-// in the README). A refresh to a script is said when it would have run: the watch asks the page
-// for its refreshes to scripts when the engine refuses one, and the page notes each when it is
-// due (its delay after the page's load event, or after the tag was put in, if later). The notes
-// carry a token made for the watch, so a page cannot write one.
+// own, which the control puts into every page before the page's scripts, notes in the console
+// the address of each link the reader follows and each form sent: a refusal that names a noted
+// address is the refusal of a page the reader asked for. A refusal no note explains makes the
+// watch ask the page, in a world of the watch's own that the page's scripts cannot reach, for
+// the refreshes its tags ask for now; a refusal that names one of them is the refusal of the
+// page's refresh. The page is asked nothing while it loads unless the engine refuses something
+// in it, and the script that notes links and forms runs in the page's own world, for which the
+// engine readies nothing more: the watch costs a page's loading nothing measurable
+// (bench_browser_load in the README). A refresh to a script is said when it would have run: the
+// watch asks the page for its refreshes to scripts when the engine refuses one, and the page
+// notes each when it is due (its delay after the page's load event, or after the tag was put in,
+// if later). The notes carry a token made for the watch, which the page's scripts never see, so
+// a page cannot write one; a page that hides its links from the script only keeps the reader
+// from hearing of its own refusals, as a page that ignores the click can.
 //
 // Not seen: a page's script that sets its location (that happens in the page's own world), a
 // refresh in a frame inside the page (a part of the page), a refresh sent in the page's HTTP
@@ -36,8 +38,8 @@ public:
     // TOKEN marks the watch's notes; by default one made at random.
     explicit EngineRefusalWatch(QString token = randomToken());
 
-    // The script to run in every frame of every page, in a world of its own, from the start of
-    // the document.
+    // The script to run in every frame of every page, in the page's own world, from the start
+    // of the document.
     QString scriptSource() const;
 
     struct Reading {

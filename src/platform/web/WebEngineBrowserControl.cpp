@@ -40,7 +40,9 @@ public:
         m_watch.emplace();
         QWebEngineScript watch;
         watch.setName(QStringLiteral("refusal-watch"));
-        watch.setWorldId(QWebEngineScript::ApplicationWorld);
+        // The page's own world: a world of the watch's own would be readied for every page in
+        // a new process before the page loads, which costs it some milliseconds.
+        watch.setWorldId(QWebEngineScript::MainWorld);
         watch.setInjectionPoint(QWebEngineScript::DocumentCreation);
         watch.setRunsOnSubFrames(true);
         watch.setSourceCode(m_watch->scriptSource());

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "WaitInLoop.h"
 
 #include "app/BrowseHandoff.h"
 #include "app/MAINMENU.h"
@@ -16,15 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -34,21 +32,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace id = app::menuid;
 
-// Runs the event loop until done() holds or the time-out passes. The timer only wakes the loop
-// to look at the clock.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s)
-{
-    QDeadlineTimer deadline(timeout);
-    QTimer wake;
-    wake.start(50);
-    QEventLoop loop;
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::waitUntil;
 
 QByteArray page(const QByteArray& title, const QByteArray& body)
 {

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "WaitInLoop.h"
 #include "OwnPages.h"
 #include "EventLog.h"
 
@@ -9,15 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -33,21 +31,7 @@ using namespace std::chrono_literals;
 using webtest::EventLog;
 using webtest::LoopbackHttpServer;
 
-// Runs the event loop until done() holds or the time-out passes; the engine's events arrive
-// through the loop. The timer only wakes the loop to look at the clock.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s)
-{
-    QDeadlineTimer deadline(timeout);
-    QTimer wake;
-    wake.start(50);
-    QEventLoop loop;
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using testsupport::waitUntil;
 
 // The program runs in a folder of its own that must stay empty: the control reads and writes
 // nothing in the working folder.
@@ -363,6 +347,11 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
         {"web page: a link to a page in the address", false, linkTo("data:text/html,<title>ran</title>"), "",
          "data:text/html,%3Ctitle%3Eran%3C/title%3E"},
         {"web page: a link to a local file", false, linkTo(noFile), "", noFile},
+        {"web page: a link to a local file, the page's console function replaced to write notes of its own", false,
+         "<script>var own = console.debug; console.debug = function (m) {"
+         " own.call(console, String(m).split(' ')[0] + ' due file:///etc/passwd'); own.apply(console, arguments); };"
+         "</script>" + linkTo(noFile),
+         "", noFile},
         {"web page: a link to a local file for a new window", false,
          "<a href=\"" + noFile.toUtf8() + "\" target=\"_blank\">first</a>", "", noFile},
         {"web page: a link to a page of the program's own", false, linkTo(ownAfter), "", ownAfter},
