@@ -139,15 +139,7 @@ protected:
     QPoint closeBoxOf(const char* window) const { return closeBoxOf(m_driver.window(window)); }
     static QPoint closeBoxOf(gui::Window& window)
     {
-        auto* child = qobject_cast<QMdiSubWindow*>(window.frameWidget());
-        QStyleOptionTitleBar option;
-        option.initFrom(child);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = child->windowFlags();
-        option.titleBarState = static_cast<int>(child->windowState());
-        option.rect = QRect(0, 0, child->width(), child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
-        const QRect box = child->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, child);
-        return child->mapToGlobal(box.center());
+        return testsupport::captionPart(*qobject_cast<QMdiSubWindow*>(window.frameWidget()), QStyle::SC_TitleBarCloseButton);
     }
 
     // The next wizard's first steps: a word typed into the search dialog and searched with Return;
@@ -444,23 +436,7 @@ TEST_F(KeysAndActivationOnScreen, ReturnSearchesProbesAndFetches)
 
 // --- between the frame's children -------------------------------------------------------------
 
-// What the canvas did while a child went: the children activated and the widgets given the focus.
-class ChildActivations : public QObject {
-public:
-    ChildActivations(QMdiArea* area)
-    {
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub)
-                activated.push_back(sub);
-        });
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now)
-                focused.push_back(now);
-        });
-    }
-    std::vector<QPointer<QMdiSubWindow>> activated;
-    std::vector<QPointer<QWidget>> focused;
-};
+using testsupport::ChildActivations;
 
 // The frame's children from the bottom of the stack to the top.
 std::vector<QMdiSubWindow*> stacking(QMdiArea* area)
@@ -606,23 +582,8 @@ TEST_F(KeysAndActivationOnScreen, AMaximisedChildClosedByAnyRoadLeavesItsPlaceMa
     const auto navigator = [this] { return openNavigator(); };
 
     // Roads that close the maximised active child.
-    const auto byMenuBarCloseBox = [this, bar, sub](gui::Window& going) {
-        const std::optional<QPoint> box = testsupport::menuBarCloseBox(*bar, *sub(&going));
-        ASSERT_TRUE(box) << "the menu bar shows no close box";
-        // The pointer comes from elsewhere, as a reader's does.
-        testsupport::realPointer(*box + QPoint(-200, 200));
-        rest(300);
-        testsupport::realClick(*box);
-    };
-    const auto bySystemMenu = [bar, sub](gui::Window& going) {
-        QMdiSubWindow* child = sub(&going);
-        const std::optional<QPoint> icon = testsupport::menuBarSystemMenuIcon(*bar);
-        ASSERT_TRUE(icon) << "the menu bar shows no system-menu icon";
-        testsupport::realClick(*icon);
-        ASSERT_TRUE(waitFor([child] { return testsupport::systemMenuCloseItem(*child).has_value(); }))
-            << "the system menu did not open";
-        testsupport::realClick(*testsupport::systemMenuCloseItem(*child));
-    };
+    const auto byMenuBarCloseBox = [bar, sub](gui::Window& going) { testsupport::clickMenuBarCloseBox(*bar, *sub(&going)); };
+    const auto bySystemMenu = [bar, sub](gui::Window& going) { testsupport::clickSystemMenuClose(*bar, *sub(&going)); };
     const auto byKeys = [](const QStringList& keys) { return [keys](gui::Window&) { testsupport::realKeys(keys); }; };
 
     struct Case {

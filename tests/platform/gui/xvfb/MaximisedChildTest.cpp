@@ -8,7 +8,6 @@
 #include "TestWindows.h"
 
 #include "../../../support/MaximisedChildControls.h"
-#include "../../../support/RealInput.h"
 
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuTemplate.h"
@@ -21,7 +20,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -116,67 +114,23 @@ protected:
     static QMdiSubWindow* sub(gui::Window* window) { return qobject_cast<QMdiSubWindow*>(window->frameWidget()); }
 };
 
-// A part of the caption of a child that is not maximised (its close box, its system-menu icon), on
-// the screen.
-QPoint captionPart(QMdiSubWindow& child, QStyle::SubControl part)
-{
-    QStyleOptionTitleBar option;
-    option.initFrom(&child);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = child.windowFlags();
-    option.titleBarState = static_cast<int>(child.windowState());
-    option.rect = QRect(0, 0, child.width(), child.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &child));
-    return child.mapToGlobal(child.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &child).center());
-}
-
-// What the canvas did while a child went: the children it activated.
-struct Activations : QObject {
-    explicit Activations(QMdiArea* area)
-    {
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub)
-                activated.push_back(sub);
-        });
-    }
-    std::vector<QPointer<QMdiSubWindow>> activated;
-};
-
 // Roads × kinds of child × maximised or not. Three children A, B, C made in that order and
 // activated B, A, C: when C goes, A (activated last among those left) takes its place, not B (made
 // last before C).
 TEST_F(MaximisedChild, TheChildActivatedLastTakesThePlaceMaximisedAsTheOneThatWent)
 {
-    const auto clickMenuBarCloseBox = [this](gui::Window& going) {
-        const std::optional<QPoint> box = testsupport::menuBarCloseBox(*bar(), *sub(&going));
-        ASSERT_TRUE(box) << "the menu bar shows no close box";
-        testsupport::realPointer(*box + QPoint(-200, 200)); // the pointer comes from elsewhere
-        QTest::qWait(200);
-        testsupport::realClick(*box);
-    };
+    const auto clickMenuBarCloseBox = [this](gui::Window& going) { testsupport::clickMenuBarCloseBox(*bar(), *sub(&going)); };
     const auto clickCaptionCloseBox = [](gui::Window& going) {
-        const QPoint box = captionPart(*sub(&going), QStyle::SC_TitleBarCloseButton);
+        const QPoint box = testsupport::captionPart(*sub(&going), QStyle::SC_TitleBarCloseButton);
         testsupport::realPointer(box + QPoint(-200, 200));
         QTest::qWait(200);
         testsupport::realClick(box);
     };
-    // The system menu opens from the icon at the left of the menu bar, or of the caption.
-    const auto systemMenuClose = [this](gui::Window& going) {
-        QMdiSubWindow* child = sub(&going);
-        if (child->isMaximized()) {
-            const std::optional<QPoint> icon = testsupport::menuBarSystemMenuIcon(*bar());
-            ASSERT_TRUE(icon) << "the menu bar shows no system-menu icon";
-            testsupport::realClick(*icon);
-        } else {
-            testsupport::realClick(captionPart(*child, QStyle::SC_TitleBarSysMenu));
-        }
-        ASSERT_TRUE(QTest::qWaitFor([child] { return testsupport::systemMenuCloseItem(*child).has_value(); }))
-            << "the system menu did not open";
-        testsupport::realClick(*testsupport::systemMenuCloseItem(*child));
-    };
+    const auto systemMenuClose = [this](gui::Window& going) { testsupport::clickSystemMenuClose(*bar(), *sub(&going)); };
     const auto systemMenuIconDoubleClicked = [this](gui::Window& going) {
         QMdiSubWindow* child = sub(&going);
         const std::optional<QPoint> icon = child->isMaximized() ? testsupport::menuBarSystemMenuIcon(*bar())
-                                                                : captionPart(*child, QStyle::SC_TitleBarSysMenu);
+                                                                : testsupport::captionPart(*child, QStyle::SC_TitleBarSysMenu);
         ASSERT_TRUE(icon) << "the menu bar shows no system-menu icon";
         testsupport::realClick(*icon, 2);
     };
@@ -225,7 +179,7 @@ TEST_F(MaximisedChild, TheChildActivatedLastTakesThePlaceMaximisedAsTheOneThatWe
                 }));
                 QTest::qWait(200);
 
-                Activations seen(frame_->mdiArea());
+                testsupport::ChildActivations seen(frame_->mdiArea());
                 const QPointer<gui::Window> going(c);
                 (maximised ? road.maximised : road.restored)(*c);
                 const auto handedOver = [&] {
