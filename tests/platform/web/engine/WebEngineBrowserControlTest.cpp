@@ -414,6 +414,9 @@ TEST_F(WebEngineBrowserControlTest, APageLeadsOnlyToAddressesInsideTheGate)
             EXPECT_TRUE(clickUntil(control(), [&] { return control().LocationURL() == after; }, {100, 300}))
                 << control().LocationURL().toStdString() << " " << events().join(", ").toStdString();
             EXPECT_EQ(shown, QStringList{after}) << "nothing was shown between the two pages";
+            EXPECT_EQ(events().filter("NavigationRefused "),
+                      c.refused.isEmpty() ? QStringList() : QStringList{"NavigationRefused " + c.refused})
+                << "reported once, by the time the next page has loaded";
         }
         for (const QString& address : shown)
             EXPECT_FALSE(address.startsWith("file:///etc") || address.startsWith("data:")) << address.toStdString();
