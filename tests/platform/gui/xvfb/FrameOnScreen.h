@@ -23,8 +23,8 @@ namespace guitest {
 
 class FrameOnScreen : public testing::Test {
 protected:
-    // Makes the frame, lets PREPARE give it what the test needs, shows it at SIZE and waits until
-    // it is the active window.
+    // Makes the frame, lets PREPARE give it what the test needs, shows it at SIZE (an invalid
+    // size: the frame's own) and waits until it is the active window.
     void openFrame(QSize size, const std::function<void(gui::ShellWindow&)>& prepare = {})
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -32,7 +32,8 @@ protected:
         frame_ = new gui::ShellWindow(nullptr);
         if (prepare)
             prepare(*frame_);
-        frame_->setSize(size);
+        if (size.isValid())
+            frame_->setSize(size);
         frame_->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame_->mainWindow()));
     }

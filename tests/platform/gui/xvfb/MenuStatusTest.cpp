@@ -46,7 +46,7 @@ class MenuStatus : public guitest::FrameOnScreen {
 protected:
     void SetUp() override
     {
-        openFrame(QSize(800, 600), [](gui::ShellWindow& frame) {
+        openFrame(QSize(), [](gui::ShellWindow& frame) {
             frame.enableStatusBar();
             auto menu = std::make_unique<gui::Menu>(statusMenu());
             menu->registerPopup(2000, {"_FILE", "F&ile", kFileText, {}}, 0);
